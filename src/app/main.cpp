@@ -1,0 +1,27 @@
+#include "platform/Paths.h"
+#include "shell/MainWindow.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char *argv[])
+{
+    // The platform must be prepared before Qt reads the environment: on the
+    // emulated machine this is what keeps every folder Qt hands out inside it.
+    std::wstring error;
+    if (!platform::prepareProcessEnvironment(&error)) {
+        std::fprintf(stderr, "Nimbrel: %ls\n", error.c_str());
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Nimbrel"));
+    QApplication::setApplicationVersion(QStringLiteral("7.0"));
+    QApplication::setOrganizationName(QStringLiteral("Corvantis"));
+
+    MainWindow window;
+    window.show();
+    return app.exec();
+}

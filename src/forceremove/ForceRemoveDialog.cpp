@@ -1,0 +1,6 @@
+#include "forceremove/ForceRemoveDialog.h"
+
+ForceRemoveDialog::ForceRemoveDialog(QWidget *parent)
+    : QDialog(parent)
+{
+}

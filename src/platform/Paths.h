@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// Maps a Windows path ("C:/Windows/Temp", "c:\\Program Files\\X") to the path
+// this process opens. On Windows it is the path unchanged; on the emulated
+// machine drive C: lives inside the machine root and existing components are
+// matched without regard to letter case, as Windows does. Anything that is not a
+// drive-C path (relative paths, other drives) is returned unchanged on Windows
+// and mapped to a path that cannot exist inside the machine elsewhere, so a
+// Windows path can never reach a file outside the machine.
+std::wstring hostPath(const std::wstring &windowsPath);
+
+// The reverse for display and for values written back into the registry:
+// a host path inside the machine as "C:\\...", anything else under "Z:\\".
+std::wstring windowsPath(const std::wstring &hostPath);
+
+// Prepares the process before any other code runs (called first thing in main,
+// before the application object exists). On Windows it does nothing. On the
+// emulated machine it selects the machine (NIMBREL_MACHINE, else the per-user
+// demo machine, generated on first use), creates its user folders, points HOME,
+// TMPDIR, USERPROFILE, APPDATA, LOCALAPPDATA, TEMP, TMP and the XDG folders into
+// it and puts its Windows/System32 first on PATH. Returns false with a reason
+// when no machine could be prepared.
+bool prepareProcessEnvironment(std::wstring *error);
+
+// The machine root (the emulated machine's folder); empty on Windows.
+std::wstring machineRoot();
+
+} // namespace platform

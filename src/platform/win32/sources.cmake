@@ -1,0 +1,2 @@
+set(NIMBREL_PLATFORM_BACKEND_SOURCES)
+set(NIMBREL_PLATFORM_BACKEND_LIBS advapi32 shell32 shlwapi user32 dwmapi ole32)

@@ -1,0 +1,6 @@
+#include "residue/ResidueDialog.h"
+
+ResidueDialog::ResidueDialog(QWidget *parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QWidget>
+
+class UninstallPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit UninstallPage(QWidget *parent = nullptr);
+
+    void startRefresh();
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// One picture the screenshot tool can take: a name (the PNG's base name) and a
+// function that shows what to render and returns the widget to grab. The
+// function may drive the widget (select a page, open a menu) before returning.
+struct Scene
+{
+    QString name;
+    std::function<QWidget *()> show;
+};
+
+class SceneList
+{
+public:
+    void add(const QString &name, std::function<QWidget *()> show);
+    const QList<Scene> &scenes() const { return m_scenes; }
+
+private:
+    QList<Scene> m_scenes;
+};
+
+// Each subsystem registers its scenes in its own file.
+void addShellScenes(SceneList &scenes);
