@@ -28,3 +28,6 @@ private:
 
 // Each subsystem registers its scenes in its own file.
 void addShellScenes(SceneList &scenes);
+void addOverviewScenes(SceneList &scenes);
+void addCleanupScenes(SceneList &scenes);
+void addUninstallScenes(SceneList &scenes);

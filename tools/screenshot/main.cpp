@@ -50,6 +50,9 @@ int main(int argc, char *argv[])
 
     SceneList scenes;
     addShellScenes(scenes);
+    addOverviewScenes(scenes);
+    addCleanupScenes(scenes);
+    addUninstallScenes(scenes);
 
     QTextStream out(stdout);
     int written = 0;

@@ -1,0 +1,6 @@
+#include "SceneList.h"
+
+void addCleanupScenes(SceneList &scenes)
+{
+    Q_UNUSED(scenes);
+}

@@ -1,0 +1,6 @@
+#include "SceneList.h"
+
+void addOverviewScenes(SceneList &scenes)
+{
+    Q_UNUSED(scenes);
+}

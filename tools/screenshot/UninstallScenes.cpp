@@ -1,0 +1,6 @@
+#include "SceneList.h"
+
+void addUninstallScenes(SceneList &scenes)
+{
+    Q_UNUSED(scenes);
+}
