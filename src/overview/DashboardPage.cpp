@@ -1,19 +1,278 @@
 #include "overview/DashboardPage.h"
 
+#include "overview/CircleBadge.h"
+#include "overview/QuickAction.h"
+#include "overview/RingGauge.h"
+#include "overview/SystemInfoScanner.h"
+#include "platform/SystemInfo.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
+
+namespace {
+
+// The Windows logo for the hero card, rendered at the screen's pixel density so
+// it stays sharp on high-DPI displays.
+QPixmap windowsLogo()
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    const int side = qRound(36 * ratio);
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    pixmap.setDevicePixelRatio(ratio);
+    QSvgRenderer renderer(QStringLiteral(":/icons/icons/windows-logo.svg"));
+    if (renderer.isValid()) {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&painter, QRectF(0, 0, 36, 36));
+    }
+    return pixmap;
+}
+
+QLabel *styledLabel(const QString &text, const char *styleSheet, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setStyleSheet(QString::fromLatin1(styleSheet));
+    return label;
+}
+
+} // namespace
 
 DashboardPage::DashboardPage(QWidget *parent)
     : QWidget(parent)
+    , m_scanner(new SystemInfoScanner(this))
 {
+    connect(m_scanner, &SystemInfoScanner::metricsUpdated, this, &DashboardPage::onMetricsUpdated,
+            Qt::QueuedConnection);
+    connect(m_scanner, &SystemInfoScanner::staticInfoReady, this,
+            &DashboardPage::onStaticInfoReady, Qt::QueuedConnection);
+
     auto *layout = new QVBoxLayout(this);
-    auto *header = new QWidget(this);
-    header->setObjectName(QStringLiteral("PageHeader"));
-    auto *headerLayout = new QVBoxLayout(header);
-    auto *titleLabel = new QLabel(tr("系统概览"), header);
-    titleLabel->setObjectName(QStringLiteral("PageTitleLabel"));
-    headerLayout->addWidget(titleLabel);
-    layout->addWidget(header);
-    layout->addStretch();
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildHeader());
+
+    auto *scrollArea = new QScrollArea(this);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea->setStyleSheet(QStringLiteral("QScrollArea { background:#f0f7ff; }"));
+
+    auto *content = new QWidget(scrollArea);
+    content->setStyleSheet(QStringLiteral("background:#f0f7ff;"));
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(24, 20, 24, 24);
+    contentLayout->setSpacing(16);
+    contentLayout->addWidget(buildHeroCard());
+    contentLayout->addWidget(buildGaugesCard());
+    contentLayout->addWidget(buildQuickActionsCard());
+    contentLayout->addStretch();
+    scrollArea->setWidget(content);
+    layout->addWidget(scrollArea, 1);
 }
 
+void DashboardPage::start()
+{
+    m_scanner->loadStaticInfo();
+    m_scanner->start();
+}
+
+QWidget *DashboardPage::buildHeader()
+{
+    auto *header = new QWidget(this);
+    header->setFixedHeight(60);
+    header->setStyleSheet(QStringLiteral("background:white; border-bottom:1px solid #e2e8f0;"));
+    auto *headerLayout = new QHBoxLayout(header);
+    headerLayout->setContentsMargins(24, 0, 24, 0);
+    headerLayout->addWidget(styledLabel(tr("系统概览"),
+                                        "font-size:17px; font-weight:700; color:#0f172a;", header));
+    headerLayout->addStretch();
+    headerLayout->addWidget(styledLabel(tr("● 实时"),
+                                        "font-size:12px; color:#10b981; font-weight:600;", header));
+    return header;
+}
+
+QWidget *DashboardPage::buildHeroCard()
+{
+    auto *card = new QWidget(this);
+    card->setObjectName(QStringLiteral("HeroCard"));
+    card->setFixedHeight(110);
+    card->setStyleSheet(QStringLiteral(
+            "QWidget#HeroCard {  background: qlineargradient(x1:0,y1:0,x2:1,y2:0,    "
+            "stop:0 #0f2d6b, stop:0.6 #1d4ed8, stop:1 #0ea5e9);  border-radius: 16px;}"));
+    auto *cardLayout = new QHBoxLayout(card);
+    cardLayout->setContentsMargins(24, 0, 24, 0);
+    cardLayout->setSpacing(20);
+
+    auto *logo = new CircleBadge(card);
+    logo->setFixedSize(60, 60);
+    logo->setFillAlpha(38);
+    logo->setBorderAlpha(64);
+    logo->setPixmap(windowsLogo());
+    cardLayout->addWidget(logo);
+
+    auto *textColumn = new QVBoxLayout;
+    textColumn->setContentsMargins(0, 0, 0, 0);
+    textColumn->setSpacing(0);
+    m_systemNameLabel = styledLabel(
+            tr("正在读取系统信息…"),
+            "font-size:16px; font-weight:700; color:white; background:transparent;", card);
+    m_systemNameLabel->setFixedHeight(18);
+    m_buildLabel = styledLabel(
+            QString(), "font-size:12px; color:rgba(255,255,255,0.75); background:transparent;",
+            card);
+    m_buildLabel->setFixedHeight(12);
+    m_uptimeLabel = styledLabel(
+            QString(), "font-size:11px; color:rgba(255,255,255,0.55); background:transparent;",
+            card);
+    m_uptimeLabel->setFixedHeight(12);
+    textColumn->addWidget(m_systemNameLabel);
+    textColumn->addWidget(m_buildLabel);
+    textColumn->addWidget(m_uptimeLabel);
+    cardLayout->addLayout(textColumn, 1);
+
+    auto *updatesColumn = new QVBoxLayout;
+    updatesColumn->setSpacing(4);
+    updatesColumn->setAlignment(Qt::AlignCenter);
+    m_updatesBadge = new CircleBadge(card);
+    m_updatesBadge->setFixedSize(64, 64);
+    m_updatesBadge->setFillAlpha(30);
+    m_updatesBadge->setBorderAlpha(64);
+    m_updatesBadge->setText(QStringLiteral("…"));
+    m_updatesBadge->setTextStyle(20, true, 255);
+    auto *updatesLabel = styledLabel(
+            tr("已安装更新"),
+            "font-size:11px; color:rgba(255,255,255,0.65); background:transparent;", card);
+    updatesLabel->setAlignment(Qt::AlignCenter);
+    updatesColumn->addWidget(m_updatesBadge, 0, Qt::AlignHCenter);
+    updatesColumn->addWidget(updatesLabel);
+    cardLayout->addLayout(updatesColumn);
+    return card;
+}
+
+QWidget *DashboardPage::buildGaugesCard()
+{
+    auto *card = new QWidget(this);
+    card->setObjectName(QStringLiteral("GaugesCard"));
+    card->setStyleSheet(QStringLiteral("QWidget {  background:white; border-radius:14px;}"));
+    auto *cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(20, 16, 20, 16);
+    cardLayout->setSpacing(10);
+    cardLayout->addWidget(styledLabel(
+            tr("实时性能"),
+            "font-size:13px; font-weight:700; color:#0f172a;background:transparent;", card));
+
+    m_cpuGauge = new RingGauge(QStringLiteral("CPU"), QColor(QStringLiteral("#3b82f6")), card);
+    m_memGauge = new RingGauge(tr("内存"), QColor(QStringLiteral("#8b5cf6")), card);
+    m_diskGauge = new RingGauge(tr("磁盘"), QColor(QStringLiteral("#10b981")), card);
+    auto *gaugeRow = new QHBoxLayout;
+    gaugeRow->setSpacing(0);
+    gaugeRow->addStretch();
+    gaugeRow->addWidget(m_cpuGauge);
+    gaugeRow->addStretch();
+    gaugeRow->addWidget(m_memGauge);
+    gaugeRow->addStretch();
+    gaugeRow->addWidget(m_diskGauge);
+    gaugeRow->addStretch();
+    cardLayout->addLayout(gaugeRow);
+    return card;
+}
+
+QWidget *DashboardPage::buildQuickActionsCard()
+{
+    auto *card = new QWidget(this);
+    card->setObjectName(QStringLiteral("QuickActionsCard"));
+    card->setStyleSheet(QStringLiteral("QWidget {  background:white; border-radius:14px;}"));
+    auto *cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(20, 16, 20, 16);
+    cardLayout->setSpacing(10);
+    cardLayout->addWidget(styledLabel(
+            tr("快速操作"),
+            "font-size:13px; font-weight:700; color:#0f172a; background:transparent;", card));
+
+    const QuickAction actions[] = {
+        {QString::fromUtf8("\U0001F9F9"), tr("磁盘清理"), tr("清理垃圾文件"), 1,
+         QStringLiteral("#dbeafe")},
+        {QString::fromUtf8("\U0001F4E6"), tr("软件卸载"), tr("管理已装软件"), 2,
+         QStringLiteral("#f3e8ff")},
+        {QString::fromUtf8("\U0001FA9F"), tr("Windows App"), tr("管理UWP应用"), 3,
+         QStringLiteral("#dcfce7")},
+        {QString::fromUtf8("\U0001F9E9"), tr("浏览器扩展"), tr("管理扩展插件"), 4,
+         QStringLiteral("#fef3c7")},
+    };
+    auto *actionRow = new QHBoxLayout;
+    actionRow->setSpacing(10);
+    for (const QuickAction &action : actions)
+        actionRow->addWidget(buildQuickActionButton(action, card));
+    cardLayout->addLayout(actionRow);
+    return card;
+}
+
+QWidget *DashboardPage::buildQuickActionButton(const QuickAction &action, QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setFixedHeight(72);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QPushButton {  background:%1; border:none; "
+                                         "border-radius:10px;}QPushButton:hover { "
+                                         "filter:brightness(0.95); }")
+                                  .arg(action.color));
+    auto *buttonLayout = new QVBoxLayout(button);
+    buttonLayout->setContentsMargins(8, 0, 8, 0);
+    buttonLayout->setSpacing(3);
+    buttonLayout->setAlignment(Qt::AlignCenter);
+    auto *titleLabel = styledLabel(
+            action.icon + QStringLiteral("  ") + action.title,
+            "font-size:12px; font-weight:600; color:#1e293b; background:transparent;", button);
+    titleLabel->setAlignment(Qt::AlignCenter);
+    auto *subtitleLabel = styledLabel(
+            action.subtitle, "font-size:10px; color:#64748b; background:transparent;", button);
+    subtitleLabel->setAlignment(Qt::AlignCenter);
+    buttonLayout->addWidget(titleLabel);
+    buttonLayout->addWidget(subtitleLabel);
+
+    const int pageIndex = action.pageIndex;
+    connect(button, &QPushButton::clicked, this, [this, pageIndex] { emit navigateTo(pageIndex); });
+    return button;
+}
+
+void DashboardPage::onMetricsUpdated(SystemMetrics m)
+{
+    // The core count comes from the static facts, which may not have arrived yet.
+    m_cpuGauge->setValue(m.cpuUsage, tr("%1 核").arg(m_scanner->metrics().cpuCores));
+    m_memGauge->setValue(m.memUsage, QStringLiteral("%1/%2 GB")
+                                             .arg(m.memUsedMB >> 10)
+                                             .arg(m.memTotalMB >> 10));
+    m_diskGauge->setValue(m.diskUsage,
+                          QStringLiteral("%1/%2 GB").arg(m.diskUsedGB).arg(m.diskTotalGB));
+}
+
+void DashboardPage::onStaticInfoReady()
+{
+    const SystemMetrics metrics = m_scanner->metrics();
+    m_systemNameLabel->setText(metrics.osName.isEmpty() ? QStringLiteral("Windows")
+                                                        : metrics.osName);
+    m_buildLabel->setText(metrics.osBuild);
+    m_uptimeLabel->setText(uptimeText(platform::millisecondsSinceStart()));
+    m_updatesBadge->setText(QString::number(metrics.updateCount));
+}
+
+QString DashboardPage::uptimeText(std::uint64_t millisecondsSinceStart)
+{
+    constexpr std::uint64_t msPerDay = 86400000;
+    constexpr std::uint64_t msPerHour = 3600000;
+    constexpr std::uint64_t msPerMinute = 60000;
+    const std::uint64_t days = millisecondsSinceStart / msPerDay;
+    const std::uint64_t hours = (millisecondsSinceStart % msPerDay) / msPerHour;
+    const std::uint64_t minutes = (millisecondsSinceStart % msPerHour) / msPerMinute;
+    if (days == 0)
+        return tr("已运行 %1 小时 %2 分钟").arg(hours).arg(minutes);
+    return tr("已运行 %1 天 %2 小时").arg(days).arg(hours);
+}
