@@ -1,4 +1,5 @@
 #include "platform/Paths.h"
+#include "shell/AppStartup.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>
@@ -16,10 +17,9 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    AppStartup::prepareHighDpi();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Nimbrel"));
-    QApplication::setApplicationVersion(QStringLiteral("7.0"));
-    QApplication::setOrganizationName(QStringLiteral("Corvantis"));
+    AppStartup::run();
 
     MainWindow window;
     window.show();

@@ -1,28 +1,298 @@
 #include "shell/MainWindow.h"
 
+#include "shell/Branding.h"
+#include "shell/LinkManager.h"
+#include "shell/Sidebar.h"
+#include "shell/TitleBar.h"
+
 #include "browserext/BrowserExtPage.h"
 #include "cleanup/CleanupPage.h"
 #include "overview/DashboardPage.h"
 #include "uninstall/UninstallPage.h"
 #include "winapps/WinAppsPage.h"
 
+#include "platform/Window.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProcess>
+#include <QScreen>
 #include <QStackedWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <cstdint>
+
+namespace {
+
+const QString containerStyleSheet = QStringLiteral("QWidget#MainContainer { background: #f0f7ff; }");
+
+const QString aboutStyleSheet = QStringLiteral(
+    "QMessageBox { background: white; }"
+    "QPushButton { background:#1d4ed8; color:white; border:none;  border-radius:6px; "
+    "padding:6px 20px; min-width:70px; }"
+    "QPushButton:hover { background:#1e40af; }");
+
+// Languages without an entry are announced by their bare code.
+QString languageDisplayName(const QString &code)
+{
+    struct Name
+    {
+        const char *code;
+        const char *name;
+    };
+    static const Name names[] = {
+        {"zh_CN", "Simplified Chinese"}, {"zh_TW", "Traditional Chinese"}, {"en", "English"},
+        {"ja", "日本語"},                {"ko", "한국어"},                 {"fr", "Français"},
+        {"de", "Deutsch"},               {"es", "Español"},
+    };
+    for (const Name &entry : names) {
+        if (code == QLatin1String(entry.code))
+            return QString::fromUtf8(entry.name);
+    }
+    return code;
+}
+
+bool startDetached(const QString &program, const QStringList &arguments)
+{
+    // An empty working directory: the new instance inherits this one's.
+    return QProcess::startDetached(program, arguments, QString());
+}
+
+} // namespace
 
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent)
+    , m_restarter(startDetached)
 {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setMinimumSize(980, 680);
     resize(980, 700);
+    buildInterface();
+    applyWindowFrame();
+    centreOnScreen();
+}
 
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_pages = new QStackedWidget(this);
-    m_pages->addWidget(new DashboardPage(m_pages));
-    m_pages->addWidget(new CleanupPage(m_pages));
-    m_pages->addWidget(new UninstallPage(m_pages));
-    m_pages->addWidget(new WinAppsPage(m_pages));
-    m_pages->addWidget(new BrowserExtPage(m_pages));
-    layout->addWidget(m_pages);
+void MainWindow::setRestarter(Restarter restarter)
+{
+    m_restarter = std::move(restarter);
+}
+
+void MainWindow::buildInterface()
+{
+    auto *windowLayout = new QVBoxLayout(this);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    windowLayout->setSpacing(0);
+
+    m_container = new QWidget(this);
+    m_container->setObjectName(QStringLiteral("MainContainer"));
+    m_container->setAttribute(Qt::WA_StyledBackground);
+    m_container->setStyleSheet(containerStyleSheet);
+    windowLayout->addWidget(m_container);
+
+    auto *containerLayout = new QHBoxLayout(m_container);
+    containerLayout->setContentsMargins(0, 0, 0, 0);
+    containerLayout->setSpacing(0);
+    m_sidebar = new Sidebar(m_container);
+    containerLayout->addWidget(m_sidebar);
+
+    auto *rightPanel = new QWidget(m_container);
+    rightPanel->setObjectName(QStringLiteral("RightPanel"));
+    rightPanel->setStyleSheet(QStringLiteral("QWidget#RightPanel { background: transparent; }"));
+    containerLayout->addWidget(rightPanel, 1);
+
+    auto *rightLayout = new QVBoxLayout(rightPanel);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->setSpacing(0);
+    m_titleBar = new TitleBar(rightPanel);
+    rightLayout->addWidget(m_titleBar);
+    m_stack = new QStackedWidget(rightPanel);
+    rightLayout->addWidget(m_stack, 1);
+
+    // Added in index order: the stack index is the page index the sidebar and the
+    // dashboard's quick actions use.
+    m_dashboardPage = new DashboardPage(m_stack);
+    m_cleanupPage = new CleanupPage(m_stack);
+    m_uninstallPage = new UninstallPage(m_stack);
+    m_winAppsPage = new WinAppsPage(m_stack);
+    m_browserExtPage = new BrowserExtPage(m_stack);
+    m_stack->addWidget(m_dashboardPage);
+    m_stack->addWidget(m_cleanupPage);
+    m_stack->addWidget(m_uninstallPage);
+    m_stack->addWidget(m_winAppsPage);
+    m_stack->addWidget(m_browserExtPage);
+    m_stack->setCurrentIndex(Dashboard);
+
+    connect(m_titleBar, &TitleBar::minimizeRequested, this, &QWidget::showMinimized);
+    connect(m_titleBar, &TitleBar::maximizeRequested, this, &MainWindow::toggleMaximized);
+    connect(m_titleBar, &TitleBar::closeRequested, this, &QWidget::close);
+    connect(m_titleBar, &TitleBar::helpRequested, this, &MainWindow::onHelpRequested);
+    connect(m_titleBar, &TitleBar::supportRequested, this, &MainWindow::onSupportRequested);
+    connect(m_titleBar, &TitleBar::aboutRequested, this, &MainWindow::onAboutRequested);
+    connect(m_titleBar, &TitleBar::languageChanged, this, &MainWindow::onLanguageChanged);
+    connect(m_sidebar, &Sidebar::pageRequested, this, &MainWindow::onNavChanged);
+    connect(m_dashboardPage, &DashboardPage::navigateTo, this, &MainWindow::onNavChanged);
+
+    m_dashboardStarted = true;
+    m_dashboardPage->start();
+}
+
+void MainWindow::applyWindowFrame()
+{
+    // Rounded corners and the system shadow for the frameless window; where the
+    // window manager lacks them the window is simply square, so results are ignored.
+    const auto handle = static_cast<std::uintptr_t>(winId());
+    constexpr std::uint32_t roundCorners = 2;
+    platform::setWindowCornerPreference(handle, roundCorners);
+    platform::extendFrameIntoClientArea(handle, 1, 1, 1, 1);
+}
+
+void MainWindow::centreOnScreen()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    move(screen->geometry().center() - rect().center());
+}
+
+void MainWindow::onNavChanged(int index)
+{
+    if (index >= 0 && index < m_stack->count())
+        m_stack->setCurrentIndex(index);
+    m_sidebar->setActiveIndex(index);
+
+    // Later visits only switch the view; the pages refresh from their own controls.
+    if (index == Uninstall && !m_uninstallLoaded) {
+        m_uninstallLoaded = true;
+        m_uninstallPage->startRefresh();
+        emit firstLoadStarted(index);
+    } else if (index == WinApps && !m_winAppsLoaded) {
+        m_winAppsLoaded = true;
+        m_winAppsPage->startScan();
+        emit firstLoadStarted(index);
+    } else if (index == BrowserExt && !m_browserExtLoaded) {
+        m_browserExtLoaded = true;
+        m_browserExtPage->startScan();
+        emit firstLoadStarted(index);
+    }
+}
+
+void MainWindow::onHelpRequested()
+{
+    QDesktopServices::openUrl(
+        QUrl(LinkManager::instance()->getLink(QStringLiteral("support"), QStringLiteral("help"))));
+}
+
+void MainWindow::onSupportRequested()
+{
+    QDesktopServices::openUrl(
+        QUrl(LinkManager::instance()->getLink(QStringLiteral("menu"), QStringLiteral("support"))));
+}
+
+void MainWindow::onAboutRequested()
+{
+    const QString webAddress = QString::fromUtf8(Branding::webAddress);
+    const QString text =
+        QStringLiteral("<h3>Nimbrel</h3><p>%1</p><p style=\"color:#64748b;\">"
+                       "<a href=\"%2\">%3</a><br>%4</p>")
+            .arg(tr("Version %1").arg(QCoreApplication::applicationVersion()).toHtmlEscaped(),
+                 webAddress.toHtmlEscaped(), webAddress.toHtmlEscaped(),
+                 QString::fromUtf8(Branding::legalNotice).toHtmlEscaped());
+
+    QMessageBox box(this);
+    box.setWindowTitle(tr("About Nimbrel"));
+    box.setTextFormat(Qt::RichText);
+    box.setText(text);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setStyleSheet(aboutStyleSheet);
+    box.exec();
+}
+
+void MainWindow::onLanguageChanged(const QString &languageCode)
+{
+    // Announced in the old language: the new one takes effect in the new process.
+    QMessageBox::information(this, tr("Language Changed"),
+                             tr("Language changed to: %1\nThe application will restart now.")
+                                 .arg(languageDisplayName(languageCode)),
+                             QMessageBox::Ok);
+
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (m_restarter(QCoreApplication::applicationFilePath(), arguments)) {
+        QCoreApplication::quit();
+        return;
+    }
+    // The stored language stays: the next manual start uses it.
+    QMessageBox::warning(this, tr("Restart Failed"), tr("Please restart the application manually."),
+                         QMessageBox::Ok);
+}
+
+void MainWindow::toggleMaximized()
+{
+    if (m_maximized) {
+        showNormal();
+        m_container->setStyleSheet(containerStyleSheet);
+        m_maximized = false;
+    } else {
+        showMaximized();
+        m_container->setStyleSheet(containerStyleSheet);
+        m_maximized = true;
+    }
+    m_titleBar->setMaximized(m_maximized);
+}
+
+bool MainWindow::inTitleBar(const QPoint &windowPosition) const
+{
+    return m_titleBar->rect().contains(m_titleBar->mapFrom(this, windowPosition));
+}
+
+void MainWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && !m_maximized
+        && inTitleBar(event->position().toPoint())) {
+        m_dragging = true;
+        m_dragPosition = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_dragging)
+        move(event->globalPosition().toPoint() - m_dragPosition);
+    QWidget::mouseMoveEvent(event);
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    m_dragging = false;
+    QWidget::mouseReleaseEvent(event);
+}
+
+void MainWindow::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && inTitleBar(event->position().toPoint()))
+        toggleMaximized();
+    QWidget::mouseDoubleClickEvent(event);
+}
+
+void MainWindow::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
 }

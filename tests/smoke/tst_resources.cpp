@@ -2,20 +2,28 @@
 // compiled-in resource is there: a missing one only shows up as a silently
 // untranslated or unstyled window otherwise.
 
+#include "platform/Paths.h"
+#include "shell/AppStartup.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QJsonDocument>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTranslator>
+
+#include <cstdio>
+#include <string>
 
 class TestResources : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void startedLikeTheEntryPoint();
     void styleSheetAndLinkCatalogue();
     void logo();
     void lineIcons_data();
@@ -23,6 +31,21 @@ private slots:
     void catalogues_data();
     void catalogues();
 };
+
+void TestResources::startedLikeTheEntryPoint()
+{
+    QCOMPARE(QApplication::organizationName(), QStringLiteral("Corvantis"));
+    QCOMPARE(QApplication::applicationName(), QStringLiteral("Nimbrel"));
+    QCOMPARE(QApplication::applicationVersion(), QStringLiteral("7.0"));
+    QVERIFY(!QApplication::organizationDomain().isEmpty());
+    QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+    QCOMPARE(QApplication::palette().color(QPalette::Disabled, QPalette::Highlight),
+             QColor(0xDB, 0xEA, 0xFE));
+
+    QFile styleSheet(QStringLiteral(":/styles/main.qss"));
+    QVERIFY(styleSheet.open(QIODevice::ReadOnly));
+    QCOMPARE(qApp->styleSheet(), QString::fromUtf8(styleSheet.readAll()));
+}
 
 void TestResources::styleSheetAndLinkCatalogue()
 {
@@ -80,9 +103,15 @@ void TestResources::catalogues()
 
 int main(int argc, char *argv[])
 {
+    // Start-up writes the language setting: the store must lie inside the test's machine.
+    std::wstring error;
+    if (!platform::prepareProcessEnvironment(&error)) {
+        std::fprintf(stderr, "tst_resources: %ls\n", error.c_str());
+        return 1;
+    }
+    AppStartup::prepareHighDpi();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Nimbrel"));
-    QApplication::setOrganizationName(QStringLiteral("Corvantis"));
+    AppStartup::run();
     TestResources test;
     return QTest::qExec(&test, argc, argv);
 }

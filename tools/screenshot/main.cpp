@@ -4,6 +4,7 @@
 #include "SceneList.h"
 
 #include "platform/Paths.h"
+#include "shell/AppStartup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,9 +36,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "nimbrel-screenshot: %ls\n", error.c_str());
         return 1;
     }
+    AppStartup::prepareHighDpi();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Nimbrel"));
-    QApplication::setOrganizationName(QStringLiteral("Corvantis"));
+    AppStartup::run();
 
     const QStringList args = QApplication::arguments().mid(1);
     if (args.isEmpty()) {

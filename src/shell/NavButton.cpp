@@ -1,0 +1,86 @@
+#include "shell/NavButton.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QSvgRenderer>
+
+#include <cmath>
+
+namespace {
+
+const QString navLabelName = QStringLiteral("NavLabel");
+
+// Rendered from the vector source at the device pixel ratio, so the icon stays
+// sharp at fractional scale factors where a scaled bitmap would blur.
+QPixmap renderIcon(const QString &iconPath)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    const int side = static_cast<int>(std::lround(18 * ratio));
+    QPixmap pixmap(side, side);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+
+    QSvgRenderer renderer(iconPath);
+    if (!renderer.isValid()) {
+        qWarning() << "[Sidebar] Not a valid SVG icon:" << iconPath;
+        return pixmap;
+    }
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    renderer.render(&painter, QRectF(0, 0, 18, 18));
+    return pixmap;
+}
+
+} // namespace
+
+NavButton::NavButton(const QString &iconPath, const QString &text, QWidget *parent)
+    : QPushButton(parent)
+{
+    setObjectName(QStringLiteral("NavButton"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFixedHeight(36);
+    setCursor(Qt::PointingHandCursor);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(10, 0, 10, 0);
+    layout->setSpacing(10);
+
+    auto *iconLabel = new QLabel(this);
+    iconLabel->setFixedSize(18, 18);
+    iconLabel->setAlignment(Qt::AlignCenter);
+    iconLabel->setStyleSheet(QStringLiteral("background:transparent;"));
+    iconLabel->setPixmap(renderIcon(iconPath));
+    layout->addWidget(iconLabel);
+
+    auto *textLabel = new QLabel(text, this);
+    textLabel->setObjectName(navLabelName);
+    textLabel->setStyleSheet(
+        QStringLiteral("background: transparent; color: rgba(255,255,255,0.70); font-size:13px;"));
+    layout->addWidget(textLabel, 1);
+}
+
+void NavButton::setActive(bool active)
+{
+    if (active == m_active)
+        return;
+    m_active = active;
+    setProperty("active", active);
+
+    const QString captionStyle =
+        active ? QStringLiteral("background:transparent; color:#ffffff; font-size:13px; font-weight:600;")
+               : QStringLiteral("background:transparent; color:rgba(255,255,255,0.65); font-size:13px;");
+    const QList<QLabel *> labels = findChildren<QLabel *>(navLabelName);
+    for (QLabel *label : labels)
+        label->setStyleSheet(captionStyle);
+
+    // The style sheet matches [active="true"] only when the widget is polished again.
+    style()->unpolish(this);
+    style()->polish(this);
+    update();
+}

@@ -1,0 +1,162 @@
+#include "shell/Sidebar.h"
+
+#include "shell/NavButton.h"
+
+#include <QDebug>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
+#include <QRadialGradient>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+const QString Sidebar::defaultLogoPath = QStringLiteral(":/icons/icons/logo.ico");
+
+namespace {
+
+// An .ico holds several sizes and its first frame is the smallest; the logo is
+// scaled down from the largest frame so that it stays sharp at every scale factor.
+QPixmap loadLogo(const QString &path)
+{
+    QImageReader reader(path);
+    QImage best;
+    do {
+        const QImage frame = reader.read();
+        if (!frame.isNull() && frame.width() * frame.height() > best.width() * best.height())
+            best = frame;
+    } while (reader.jumpToNextImage());
+    return QPixmap::fromImage(best);
+}
+
+} // namespace
+
+Sidebar::Sidebar(QWidget *parent)
+    : Sidebar(defaultLogoPath, parent)
+{
+}
+
+Sidebar::Sidebar(const QString &logoPath, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Sidebar"));
+    setFixedWidth(224);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildBrandArea(logoPath));
+    layout->addWidget(buildNavigationArea(), 1);
+
+    setActiveIndex(0);
+}
+
+QWidget *Sidebar::buildBrandArea(const QString &logoPath)
+{
+    auto *brand = new QWidget(this);
+    brand->setObjectName(QStringLiteral("BrandWidget"));
+    brand->setFixedHeight(80);
+    auto *brandLayout = new QVBoxLayout(brand);
+    brandLayout->setContentsMargins(18, 18, 18, 10);
+    brandLayout->setSpacing(3);
+
+    auto *row = new QHBoxLayout;
+    row->setSpacing(10);
+    brandLayout->addLayout(row);
+
+    auto *logoLabel = new QLabel(brand);
+    logoLabel->setFixedSize(34, 34);
+    logoLabel->setAlignment(Qt::AlignCenter);
+    const QPixmap logo = loadLogo(logoPath);
+    if (logo.isNull()) {
+        qWarning() << "[Sidebar] Logo not found:" << logoPath;
+        // A translucent rounded square keeps the brand row's shape without the logo.
+        logoLabel->setStyleSheet(QStringLiteral("background: rgba(255,255,255,0.20);"
+                                                "border-radius: 10px;"
+                                                "border: 1px solid rgba(255,255,255,0.15);"));
+    } else {
+        const qreal ratio = devicePixelRatioF();
+        const int side = static_cast<int>(std::lround(34 * ratio));
+        QPixmap scaled = logo.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(ratio);
+        logoLabel->setPixmap(scaled);
+        logoLabel->setStyleSheet(QStringLiteral("background:transparent;"));
+    }
+    row->addWidget(logoLabel);
+
+    auto *nameColumn = new QVBoxLayout;
+    nameColumn->setSpacing(2);
+    auto *nameLabel = new QLabel(QStringLiteral("Nimbrel"), brand);
+    nameLabel->setObjectName(QStringLiteral("BrandNameLabel"));
+    nameColumn->addWidget(nameLabel);
+    row->addLayout(nameColumn, 1);
+    return brand;
+}
+
+QWidget *Sidebar::buildNavigationArea()
+{
+    struct Entry
+    {
+        const char *icon;
+        QString caption;
+    };
+    const Entry entries[] = {
+        {":/icons/icons/home.svg", tr("系统概览")},
+        {":/icons/icons/cleanup.svg", tr("磁盘清理")},
+        {":/icons/icons/uninstall.svg", tr("软件卸载")},
+        {":/icons/icons/winapps.svg", tr("Windows App")},
+        {":/icons/icons/extensions.svg", tr("浏览器扩展")},
+    };
+
+    auto *navigation = new QWidget(this);
+    auto *navLayout = new QVBoxLayout(navigation);
+    navLayout->setContentsMargins(10, 12, 10, 0);
+    navLayout->setSpacing(2);
+    navLayout->addSpacing(10);
+    auto *sectionLabel = new QLabel(tr("功能"), navigation);
+    sectionLabel->setObjectName(QStringLiteral("NavSectionLabel"));
+    navLayout->addWidget(sectionLabel);
+    navLayout->addSpacing(3);
+
+    for (const Entry &entry : entries) {
+        const int index = m_buttons.size();
+        auto *button = new NavButton(QString::fromLatin1(entry.icon), entry.caption, navigation);
+        connect(button, &QPushButton::clicked, this, [this, index] {
+            setActiveIndex(index);
+            emit pageRequested(index);
+        });
+        navLayout->addWidget(button);
+        m_buttons.append(button);
+    }
+    navLayout->addStretch();
+    return navigation;
+}
+
+void Sidebar::setActiveIndex(int index)
+{
+    for (int i = 0; i < m_buttons.size(); ++i)
+        m_buttons.at(i)->setActive(i == index);
+    m_activeIndex = index;
+}
+
+void Sidebar::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient body(0, 0, 0, height());
+    body.setColorAt(0.0, QColor(0x0F, 0x2D, 0x6B));
+    body.setColorAt(0.45, QColor(0x1A, 0x4A, 0xB0));
+    body.setColorAt(1.0, QColor(0x0E, 0x72, 0xA4));
+    painter.fillRect(rect(), body);
+
+    // A soft light over the top left, under the brand.
+    QRadialGradient glow(QPointF(0.3 * width(), 0), 160);
+    glow.setColorAt(0.0, QColor(100, 180, 255, 40));
+    glow.setColorAt(1.0, QColor(100, 180, 255, 0));
+    painter.fillRect(rect(), glow);
+}
