@@ -1,22 +1,316 @@
 #include "cleanup/CleanupPage.h"
 
+#include "cleanup/CleanupRowWidget.h"
+#include "cleanup/CleanupScanner.h"
+
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+constexpr qint64 kGiB = 1073741824;
+constexpr qint64 kMiB = 1048576;
+
+} // namespace
 
 CleanupPage::CleanupPage(QWidget *parent)
     : QWidget(parent)
 {
+    m_scanner = new CleanupScanner(this);
+
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_header = buildHeader();
+    layout->addWidget(m_header);
+
+    auto *scrollArea = new QScrollArea(this);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { background:#f1f5f9; width:10px; border-radius:5px; margin:0; }"
+        "QScrollBar::handle:vertical { background:#cbd5e1; border-radius:5px; min-height:30px; }"
+        "QScrollBar::handle:vertical:hover { background:#94a3b8; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height:0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background:none; }"));
+
+    auto *content = new QWidget(scrollArea);
+    content->setStyleSheet(QStringLiteral("background:#f0f7ff;"));
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(24, 16, 24, 16);
+    contentLayout->setSpacing(10);
+
+    m_card = buildCard();
+    contentLayout->addWidget(m_card);
+
+    m_listContainer = new QWidget(content);
+    m_listLayout = new QVBoxLayout(m_listContainer);
+    m_listLayout->setContentsMargins(0, 0, 0, 0);
+    m_listLayout->setSpacing(8);
+    const QList<JunkCategory> &categories = m_scanner->categories();
+    for (int i = 0; i < categories.size(); ++i) {
+        auto *row = new CleanupRowWidget(categories.at(i), m_listContainer);
+        row->setIndex(i);
+        connect(row, &CleanupRowWidget::selectionChanged, this, [this] { refreshSummary(); });
+        m_listLayout->addWidget(row);
+        m_rows.append(row);
+    }
+    contentLayout->addWidget(m_listContainer);
+    contentLayout->addStretch();
+
+    scrollArea->setWidget(content);
+    layout->addWidget(scrollArea, 1);
+    layout->addWidget(buildBottomBar());
+
+    connect(m_scanner, &CleanupScanner::scanProgress, this, &CleanupPage::onScanProgress, Qt::QueuedConnection);
+    connect(m_scanner, &CleanupScanner::scanFinished, this, &CleanupPage::onScanFinished, Qt::QueuedConnection);
+    connect(m_scanner, &CleanupScanner::cleanProgress, this, &CleanupPage::onCleanProgress, Qt::QueuedConnection);
+    connect(m_scanner, &CleanupScanner::cleanFinished, this, &CleanupPage::onCleanFinished, Qt::QueuedConnection);
+
+    refreshSummary();
+    QTimer::singleShot(200, m_scanner, &CleanupScanner::scan);
+}
+
+QWidget *CleanupPage::buildHeader()
+{
     auto *header = new QWidget(this);
     header->setObjectName(QStringLiteral("PageHeader"));
+    header->setFixedHeight(80);
     auto *headerLayout = new QVBoxLayout(header);
+    headerLayout->setContentsMargins(24, 18, 24, 18);
+    headerLayout->setSpacing(6);
     auto *titleLabel = new QLabel(tr("磁盘清理"), header);
     titleLabel->setObjectName(QStringLiteral("PageTitleLabel"));
+    auto *subLabel = new QLabel(tr("扫描系统垃圾文件，安全释放磁盘空间"), header);
+    subLabel->setObjectName(QStringLiteral("PageSubLabel"));
     headerLayout->addWidget(titleLabel);
-    layout->addWidget(header);
-    layout->addStretch();
+    headerLayout->addWidget(subLabel);
+    return header;
+}
+
+QWidget *CleanupPage::buildCard()
+{
+    auto *card = new QWidget(this);
+    card->setFixedHeight(110);
+    card->setStyleSheet(QStringLiteral(
+        "QWidget {  background: qlineargradient(x1:0,y1:0,x2:1,y2:0,    stop:0 #1d4ed8, stop:1 #0ea5e9);"
+        "  border-radius: 14px;}"));
+    auto *cardLayout = new QHBoxLayout(card);
+    cardLayout->setContentsMargins(22, 0, 22, 0);
+    cardLayout->setSpacing(18);
+
+    m_circle = new QLabel(QStringLiteral("…"), card);
+    m_circle->setFixedSize(68, 68);
+    m_circle->setAlignment(Qt::AlignCenter);
+    m_circle->setStyleSheet(QStringLiteral(
+        "background: rgba(255,255,255,0.18);border-radius: 34px;"
+        "font-size: 20px; font-weight: 800; color: white; border: none;"));
+    cardLayout->addWidget(m_circle);
+
+    auto *textLayout = new QVBoxLayout;
+    textLayout->setSpacing(0);
+    m_statusTitle = new QLabel(tr("正在扫描…"), card);
+    m_statusTitle->setFixedHeight(22);
+    m_statusTitle->setStyleSheet(
+        QStringLiteral("font-size:15px; font-weight:700; color:white; background:transparent;"));
+    m_cardTotalLine = new QLabel(tr("请稍候"), card);
+    m_cardTotalLine->setFixedHeight(14);
+    m_cardTotalLine->setStyleSheet(
+        QStringLiteral("font-size:12px; color:rgba(255,255,255,0.80); background:transparent;"));
+    m_cardSelectionLine = new QLabel(card);
+    m_cardSelectionLine->setFixedHeight(12);
+    m_cardSelectionLine->setStyleSheet(
+        QStringLiteral("font-size:11px; color:rgba(255,255,255,0.65); background:transparent;"));
+    textLayout->addWidget(m_statusTitle);
+    textLayout->addWidget(m_cardTotalLine);
+    textLayout->addWidget(m_cardSelectionLine);
+    cardLayout->addLayout(textLayout, 1);
+
+    auto *buttonLayout = new QVBoxLayout;
+    buttonLayout->setContentsMargins(0, 0, 0, 0);
+    buttonLayout->setSpacing(8);
+    auto *rescanButton = new QPushButton(tr("🔄 重新扫描"), card);
+    rescanButton->setFixedHeight(36);
+    rescanButton->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    rescanButton->setFlat(true);
+    rescanButton->setStyleSheet(QStringLiteral(
+        "QPushButton {  background: rgba(255,255,255,0.13);  color: rgba(255,255,255,0.92);"
+        "  border: 1px solid rgba(255,255,255,0.35);  border-radius: 8px;  padding: 0px 14px;"
+        "  font-weight: 600;  font-size: 11px;}"
+        "QPushButton:hover {  background: rgba(255,255,255,0.22);  border-color: rgba(255,255,255,0.55);}"
+        "QPushButton:pressed {  background: rgba(255,255,255,0.30);}"));
+    connect(rescanButton, &QPushButton::clicked, this, &CleanupPage::onRescanClicked);
+    buttonLayout->addWidget(rescanButton);
+    cardLayout->addLayout(buttonLayout);
+    return card;
+}
+
+QWidget *CleanupPage::buildBottomBar()
+{
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("BottomBar"));
+    bar->setFixedHeight(50);
+    auto *barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(24, 0, 24, 0);
+    barLayout->setSpacing(12);
+
+    m_barLabel = new QLabel(bar);
+    m_barLabel->setObjectName(QStringLiteral("BarStatLabel"));
+    barLayout->addWidget(m_barLabel);
+
+    m_progressBar = new QProgressBar(bar);
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setValue(0);
+    m_progressBar->setFixedHeight(5);
+    m_progressBar->setTextVisible(false);
+    m_progressBar->hide();
+    barLayout->addWidget(m_progressBar, 1);
+    barLayout->addStretch();
+
+    auto *selectAllButton = new QPushButton(tr("☑ 全选"), bar);
+    selectAllButton->setObjectName(QStringLiteral("BtnGhost"));
+    selectAllButton->setFixedHeight(30);
+    connect(selectAllButton, &QPushButton::clicked, this,
+            [this, selectAllButton] { toggleSelectAll(selectAllButton); });
+    barLayout->addWidget(selectAllButton);
+
+    m_cleanButton = new QPushButton(tr("🗑 清理选中项"), bar);
+    m_cleanButton->setObjectName(QStringLiteral("BtnGreen"));
+    m_cleanButton->setFixedHeight(30);
+    connect(m_cleanButton, &QPushButton::clicked, this, &CleanupPage::onCleanClicked);
+    barLayout->addWidget(m_cleanButton);
+    return bar;
 }
 
 void CleanupPage::startScan()
 {
+}
+
+QString CleanupPage::formatSize(qint64 bytes)
+{
+    if (bytes >= kGiB)
+        return QStringLiteral("%1 GB").arg(double(bytes) / kGiB, 0, 'f', 1);
+    if (bytes >= kMiB)
+        return QStringLiteral("%1 MB").arg(double(bytes) / kMiB, 0, 'f', 0);
+    if (bytes < 1)
+        return QStringLiteral("0 KB");
+    return QStringLiteral("%1 KB").arg(bytes / 1024);
+}
+
+QString CleanupPage::formatCircleSize(qint64 bytes)
+{
+    if (bytes < kGiB)
+        return QStringLiteral("%1M").arg(double(bytes) / kMiB, 0, 'f', 0);
+    return QStringLiteral("%1G").arg(double(bytes) / kGiB, 0, 'f', 1);
+}
+
+void CleanupPage::onScanProgress(int pct)
+{
+    // The card shows the state of a scan, not its progress.
+    Q_UNUSED(pct);
+}
+
+void CleanupPage::onScanFinished()
+{
+    for (int i = 0; i < m_rows.size() && i < m_scanner->count(); ++i)
+        m_rows.at(i)->setSize(m_scanner->category(i).size);
+    m_statusTitle->setText(tr("扫描完成"));
+    refreshSummary();
+}
+
+void CleanupPage::onCleanProgress(int pct)
+{
+    m_progressBar->setValue(pct);
+}
+
+void CleanupPage::onCleanFinished(qint64 freed)
+{
+    m_cleanButton->setEnabled(true);
+    m_progressBar->hide();
+    m_barLabel->setText(tr("✓ 清理完成，释放 <b>%1</b>").arg(formatSize(freed)));
+    QTimer::singleShot(500, m_scanner, &CleanupScanner::scan);
+}
+
+void CleanupPage::onCleanClicked()
+{
+    QList<int> indices;
+    for (const CleanupRowWidget *row : std::as_const(m_rows)) {
+        if (row->isSelected())
+            indices.append(row->index());
+    }
+    if (indices.isEmpty())
+        return;
+    m_cleanButton->setEnabled(false);
+    m_progressBar->show();
+    m_scanner->clean(indices);
+}
+
+void CleanupPage::onRescanClicked()
+{
+    for (CleanupRowWidget *row : std::as_const(m_rows))
+        row->setSize(0);
+    m_statusTitle->setText(tr("正在扫描…"));
+    m_barLabel->setText(tr("正在扫描…"));
+    m_scanner->scan();
+}
+
+void CleanupPage::toggleSelectAll(QPushButton *button)
+{
+    bool target = false;
+    for (const CleanupRowWidget *row : std::as_const(m_rows)) {
+        if (!row->isSelected()) {
+            target = true;
+            break;
+        }
+    }
+    // setSelected() emits selectionChanged() for every row it changes, and each
+    // emission refreshes the summary.
+    for (CleanupRowWidget *row : std::as_const(m_rows))
+        row->setSelected(target);
+    button->setText(target ? tr("☐ 取消全选") : tr("☑ 全选"));
+    refreshSummary();
+}
+
+void CleanupPage::refreshSummary()
+{
+    if (!m_barLabel)
+        return;
+    int selectedCount = 0;
+    qint64 selectedBytes = 0;
+    for (int i = 0; i < m_rows.size() && i < m_scanner->count(); ++i) {
+        if (m_rows.at(i)->isSelected()) {
+            ++selectedCount;
+            selectedBytes += m_scanner->category(i).size;
+        }
+    }
+    m_barLabel->setText(tr("已选 <b>%1</b> 类  ·  预计释放 <b>%2</b>")
+                            .arg(QString::number(selectedCount), formatSize(selectedBytes)));
+    refreshCard();
+}
+
+void CleanupPage::refreshCard()
+{
+    qint64 total = 0;
+    int selectedCount = 0;
+    qint64 selectedBytes = 0;
+    for (int i = 0; i < m_scanner->count(); ++i) {
+        const qint64 size = m_scanner->category(i).size;
+        total += size;
+        if (i < m_rows.size() && m_rows.at(i)->isSelected()) {
+            ++selectedCount;
+            selectedBytes += size;
+        }
+    }
+    m_circle->setText(formatCircleSize(total));
+    m_cardTotalLine->setText(tr("发现 %1 类可清理文件，共 %2")
+                                 .arg(QString::number(m_scanner->count()), formatSize(total)));
+    m_cardSelectionLine->setText(tr("已选 %1 类  ·  预计释放 %2")
+                                     .arg(QString::number(selectedCount), formatSize(selectedBytes)));
 }

@@ -1,7 +1,19 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
+class CleanupRowWidget;
+class CleanupScanner;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QVBoxLayout;
+
+// The disk cleanup page: a summary card, one row per junk category and a bottom
+// bar that cleans the selected categories. The scanner, a child of the page,
+// does all file work in pool tasks; the page reacts to its queued signals and
+// reads the categories from it by index, row i showing category i.
 class CleanupPage : public QWidget
 {
     Q_OBJECT
@@ -9,5 +21,43 @@ class CleanupPage : public QWidget
 public:
     explicit CleanupPage(QWidget *parent = nullptr);
 
+    // The first scan is already scheduled by the constructor; this entry point
+    // of the main window's first visit has nothing more to start.
     void startScan();
+
+    // "1.5 GB", "12 MB", "3 KB"; anything below 1 KiB, negative counts
+    // included, reads "0 KB".
+    static QString formatSize(qint64 bytes);
+    // The card circle's short form: "999M", "1.0G".
+    static QString formatCircleSize(qint64 bytes);
+
+private slots:
+    void onScanProgress(int pct);
+    void onScanFinished();
+    void onCleanProgress(int pct);
+    void onCleanFinished(qint64 freed);
+    void onCleanClicked();
+    void onRescanClicked();
+
+private:
+    QWidget *buildHeader();
+    QWidget *buildCard();
+    QWidget *buildBottomBar();
+    void toggleSelectAll(QPushButton *button);
+    void refreshSummary();
+    void refreshCard();
+
+    CleanupScanner *m_scanner = nullptr;
+    QWidget *m_header = nullptr;
+    QWidget *m_card = nullptr;
+    QLabel *m_statusTitle = nullptr;
+    QLabel *m_circle = nullptr;
+    QLabel *m_cardTotalLine = nullptr;
+    QLabel *m_cardSelectionLine = nullptr;
+    QWidget *m_listContainer = nullptr;
+    QVBoxLayout *m_listLayout = nullptr;
+    QLabel *m_barLabel = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    QPushButton *m_cleanButton = nullptr;
+    QList<CleanupRowWidget *> m_rows;
 };

@@ -1,0 +1,176 @@
+#include "cleanup/CleanupRowWidget.h"
+
+#include "cleanup/CleanupPage.h"
+#include "cleanup/JunkCategory.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 kAmberAbove = 209715200; // 200 MiB
+constexpr qint64 kRedAbove = 838860800;   // 800 MiB
+constexpr qint64 kFullBar = 1073741824;   // 1 GiB
+
+const QString kBarStyle = QStringLiteral(
+    "QProgressBar { background:#e2e8f0; border:none; border-radius:2px; }"
+    "QProgressBar::chunk { background:%1; border-radius:2px; }");
+
+} // namespace
+
+CleanupRowWidget::CleanupRowWidget(const JunkCategory &category, QWidget *parent)
+    : QWidget(parent)
+    , m_selected(category.selected)
+    , m_size(category.size)
+{
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+
+    auto *layout = new QHBoxLayout(this);
+    // The wide right margin leaves room for the painted check box.
+    layout->setContentsMargins(16, 14, 44, 14);
+    layout->setSpacing(14);
+
+    auto *iconLabel = new QLabel(category.icon, this);
+    iconLabel->setFixedSize(36, 36);
+    iconLabel->setAlignment(Qt::AlignCenter);
+    iconLabel->setStyleSheet(QStringLiteral("background: rgba(59,130,246,0.08);border-radius: 10px;font-size: 16px;"));
+    layout->addWidget(iconLabel);
+
+    auto *textLayout = new QVBoxLayout;
+    textLayout->setContentsMargins(0, 0, 0, 0);
+    textLayout->setSpacing(0);
+    auto *nameLabel = new QLabel(category.name, this);
+    nameLabel->setStyleSheet(QStringLiteral("font-size:13px; font-weight:500; color:#0f172a; background:transparent;"));
+    auto *pathLabel = new QLabel(category.paths.value(0), this);
+    pathLabel->setStyleSheet(QStringLiteral("font-size:11px; color:#94a3b8; background:transparent;"));
+    // Ignored horizontally: a long path is cut off instead of widening the row.
+    pathLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    textLayout->addWidget(nameLabel);
+    textLayout->addWidget(pathLabel);
+    layout->addLayout(textLayout, 1);
+
+    m_sizeBar = new QProgressBar(this);
+    m_sizeBar->setRange(0, 100);
+    m_sizeBar->setValue(0);
+    m_sizeBar->setTextVisible(false);
+    m_sizeBar->setFixedSize(60, 4);
+    m_sizeBar->setStyleSheet(kBarStyle.arg(QStringLiteral("#3b82f6")));
+    layout->addWidget(m_sizeBar);
+
+    m_sizeLabel = new QLabel(tr("扫描中…"), this);
+    m_sizeLabel->setFixedWidth(72);
+    m_sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_sizeLabel->setStyleSheet(QStringLiteral("font-size:12px; font-weight:500; color:#64748b; background:transparent;"));
+    layout->addWidget(m_sizeLabel);
+}
+
+void CleanupRowWidget::setSelected(bool selected)
+{
+    if (m_selected == selected)
+        return;
+    m_selected = selected;
+    update();
+    emit selectionChanged(m_selected);
+}
+
+void CleanupRowWidget::setSize(qint64 bytes)
+{
+    m_size = bytes;
+    m_sizeLabel->setText(CleanupPage::formatSize(bytes));
+    m_sizeLabel->setStyleSheet(
+        QStringLiteral("font-size:12px; font-weight:600; color:%1; background:transparent;").arg(textColor(bytes)));
+    m_sizeBar->setStyleSheet(kBarStyle.arg(barColor(bytes)));
+    m_sizeBar->setValue(barValue(bytes));
+}
+
+QString CleanupRowWidget::barColor(qint64 bytes)
+{
+    if (bytes > kRedAbove)
+        return QStringLiteral("#ef4444");
+    if (bytes > kAmberAbove)
+        return QStringLiteral("#f59e0b");
+    return QStringLiteral("#3b82f6");
+}
+
+QString CleanupRowWidget::textColor(qint64 bytes)
+{
+    if (bytes > kRedAbove)
+        return QStringLiteral("#dc2626");
+    if (bytes > kAmberAbove)
+        return QStringLiteral("#d97706");
+    return QStringLiteral("#2563eb");
+}
+
+int CleanupRowWidget::barValue(qint64 bytes)
+{
+    if (bytes < 1)
+        return 0;
+    // Compared before multiplying, so the largest counts cannot overflow.
+    if (bytes >= kFullBar)
+        return 100;
+    return int(std::min<qint64>(100, bytes * 100 / kFullBar));
+}
+
+void CleanupRowWidget::mousePressEvent(QMouseEvent *event)
+{
+    Q_UNUSED(event);
+    setSelected(!m_selected);
+}
+
+void CleanupRowWidget::enterEvent(QEnterEvent *event)
+{
+    Q_UNUSED(event);
+    m_hovered = true;
+    update();
+}
+
+void CleanupRowWidget::leaveEvent(QEvent *event)
+{
+    Q_UNUSED(event);
+    m_hovered = false;
+    update();
+}
+
+void CleanupRowWidget::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    // The outline is drawn half a pen inside the widget so that it is not cut
+    // off at the edges.
+    const qreal penWidth = m_selected ? 1.5 : 1.0;
+    const QRectF card = QRectF(rect()).adjusted(penWidth / 2, penWidth / 2, -penWidth / 2, -penWidth / 2);
+    if (m_selected) {
+        painter.setBrush(QColor(0xef, 0xf6, 0xff));
+        painter.setPen(QPen(QColor(0x93, 0xc5, 0xfd), penWidth));
+    } else {
+        painter.setBrush(Qt::white);
+        painter.setPen(QPen(m_hovered ? QColor(0xbf, 0xdb, 0xfe) : QColor(0xe2, 0xe8, 0xf0), penWidth));
+    }
+    painter.drawRoundedRect(card, 10, 10);
+
+    const QRectF box(width() - 30, height() / 2 - 8, 16, 16);
+    if (m_selected) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x3b, 0x82, 0xf6));
+        painter.drawRoundedRect(box, 4, 4);
+        QPen tick(Qt::white, 1.8);
+        tick.setCapStyle(Qt::RoundCap);
+        tick.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(tick);
+        const QPointF corner(box.left() + 6, box.bottom() - 3);
+        painter.drawLine(QPointF(box.left() + 3, box.center().y()), corner);
+        painter.drawLine(corner, QPointF(box.right() - 3, box.top() + 3));
+    } else {
+        painter.setBrush(Qt::white);
+        painter.setPen(QPen(QColor(0xcb, 0xd5, 0xe1), 1));
+        painter.drawRoundedRect(box, 4, 4);
+    }
+}

@@ -1,0 +1,239 @@
+#include "cleanup/CleanupScanner.h"
+
+#include "cleanup/CleanupTaskGuard.h"
+#include "core/SafeRemover.h"
+#include "core/TreeSizer.h"
+#include "core/WinPath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+const QStringList &chromiumCacheNames()
+{
+    static const QStringList names = {
+        QStringLiteral("Cache"),
+        QStringLiteral("Cache2"),
+        QStringLiteral("Code Cache"),
+        QStringLiteral("GPUCache"),
+        QStringLiteral("ShaderCache"),
+        QStringLiteral("Service Worker/CacheStorage"),
+        QStringLiteral("Service Worker/ScriptCache"),
+    };
+    return names;
+}
+
+// Immediate subfolders in the order the file system lists them.
+QFileInfoList subfolders(const QString &folder)
+{
+    return QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+}
+
+bool isFolder(const QString &path)
+{
+    return QFileInfo(path).isDir();
+}
+
+qint64 measure(const QStringList &paths)
+{
+    qint64 bytes = 0;
+    for (const QString &path : paths)
+        bytes += TreeSizer::size(path);
+    return bytes;
+}
+
+// A folder is emptied and stays; a file (the logs category has one) is removed.
+// A folder that is itself a link is left alone: emptying it would reach
+// through the link.
+void empty(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        SafeRemover::emptyFolder(path);
+    else if (info.exists() || info.isSymLink())
+        QFile::remove(path);
+}
+
+void runScan(const std::shared_ptr<CleanupTaskGuard> &guard, const QList<QStringList> &categoryPaths)
+{
+    const int n = int(categoryPaths.size());
+    for (int i = 0; i < n; ++i) {
+        // Nobody is left to read the sizes once the scanner is gone.
+        if (guard->isReleased())
+            return;
+        guard->reportSize(i, measure(categoryPaths.at(i)), (i + 1) * 100 / n);
+    }
+    guard->reportScanFinished();
+}
+
+void runClean(const std::shared_ptr<CleanupTaskGuard> &guard, const QList<QStringList> &categoryPaths,
+              const QList<int> &indices)
+{
+    const int n = int(indices.size());
+    qint64 freed = 0;
+    for (int k = 0; k < n; ++k) {
+        const int index = indices.at(k);
+        if (index < 0 || index >= categoryPaths.size())
+            continue;
+        // The program is closing: the categories not yet started stay as they are.
+        if (guard->isReleased())
+            return;
+        const QStringList &paths = categoryPaths.at(index);
+        const qint64 before = measure(paths);
+        for (const QString &path : paths)
+            empty(path);
+        // Measured again rather than summed while removing: what could not be
+        // removed, and what others wrote meanwhile, is still there.
+        freed += before - measure(paths);
+        guard->reportCleanProgress((k + 1) * 100 / n);
+    }
+    guard->reportCleanFinished(freed);
+}
+
+} // namespace
+
+CleanupScanner::CleanupScanner(QObject *parent)
+    : QObject(parent)
+    , m_guard(std::make_shared<CleanupTaskGuard>(this))
+{
+    const QString localAppData = qEnvironmentVariable("LOCALAPPDATA");
+    const QString appData = qEnvironmentVariable("APPDATA");
+    const QString temp = QDir::tempPath();
+
+    QStringList chrome = chromiumCachePaths(localAppData,
+        {QStringLiteral("Google/Chrome"), QStringLiteral("Google/Chrome Beta"),
+         QStringLiteral("Google/Chrome Dev"), QStringLiteral("Google/Chrome SxS")});
+    if (chrome.isEmpty())
+        chrome = QStringList{localAppData + QStringLiteral("/Google/Chrome/User Data/Default/Cache")};
+
+    QStringList edge = chromiumCachePaths(localAppData,
+        {QStringLiteral("Microsoft/Edge"), QStringLiteral("Microsoft/Edge Beta"),
+         QStringLiteral("Microsoft/Edge Dev"), QStringLiteral("Microsoft/Edge SxS")});
+    if (edge.isEmpty())
+        edge = QStringList{localAppData + QStringLiteral("/Microsoft/Edge/User Data/Default/Cache")};
+
+    QStringList firefox = firefoxCachePaths(appData, localAppData);
+    if (firefox.isEmpty())
+        firefox = QStringList{firefoxFallbackPath(localAppData)};
+
+    auto windows = [](const char *path) { return WinPath::toHost(QString::fromLatin1(path)); };
+
+    m_categories = {
+        {QStringLiteral("win_temp"), tr("Windows 临时文件"), QStringLiteral("\U0001F5C2\uFE0F"),
+         {windows("C:/Windows/Temp"), temp}, 0, true},
+        {QStringLiteral("wu_cache"), tr("Windows Update 缓存"), QStringLiteral("\U0001F504"),
+         {windows("C:/Windows/SoftwareDistribution/Download")}, 0, true},
+        {QStringLiteral("chrome_cache"), tr("Google Chrome 缓存"), QStringLiteral("\U0001F7E1"), chrome, 0, true},
+        {QStringLiteral("edge_cache"), tr("Microsoft Edge 缓存"), QStringLiteral("\U0001F535"), edge, 0, true},
+        {QStringLiteral("firefox_cache"), tr("Mozilla Firefox 缓存"), QStringLiteral("\U0001F98A"), firefox, 0, true},
+        {QStringLiteral("logs"), tr("系统日志文件"), QStringLiteral("\U0001F4CB"),
+         {windows("C:/Windows/Logs"), windows("C:/Windows/Temp/MRT.log")}, 0, true},
+        {QStringLiteral("prefetch"), tr("Prefetch 预读缓存"), QStringLiteral("\u26A1"),
+         {windows("C:/Windows/Prefetch")}, 0, true},
+        {QStringLiteral("thumbcache"), tr("缩略图缓存"), QStringLiteral("\U0001F5BC\uFE0F"),
+         {localAppData + QStringLiteral("/Microsoft/Windows/Explorer")}, 0, true},
+        {QStringLiteral("dumps"), tr("崩溃转储文件"), QStringLiteral("\U0001F4A5"),
+         {localAppData + QStringLiteral("/CrashDumps"),
+          windows("C:/ProgramData/Microsoft/Windows/WER/ReportArchive"),
+          windows("C:/ProgramData/Microsoft/Windows/WER/ReportQueue"),
+          windows("C:/Windows/Minidump")},
+         0, false},
+        {QStringLiteral("recycle"), tr("回收站"), QStringLiteral("\U0001F5D1\uFE0F"),
+         {windows("C:/$Recycle.Bin")}, 0, false},
+        {QStringLiteral("windows_old"), tr("Windows 旧系统备份"), QStringLiteral("\U0001F4BE"),
+         {windows("C:/Windows.old")}, 0, false},
+    };
+}
+
+CleanupScanner::~CleanupScanner()
+{
+    m_guard->release();
+}
+
+void CleanupScanner::scan()
+{
+    // Tasks get their own copy of the paths (the list never changes after
+    // construction) and the guard, never the scanner itself.
+    QList<QStringList> categoryPaths;
+    for (const JunkCategory &category : std::as_const(m_categories))
+        categoryPaths.append(category.paths);
+    // The future is not kept: the task reports through the guard's signals.
+    (void)QtConcurrent::run(QThreadPool::globalInstance(),
+                            [guard = m_guard, categoryPaths] { runScan(guard, categoryPaths); });
+}
+
+void CleanupScanner::clean(const QList<int> &indices)
+{
+    QList<QStringList> categoryPaths;
+    for (const JunkCategory &category : std::as_const(m_categories))
+        categoryPaths.append(category.paths);
+    (void)QtConcurrent::run(QThreadPool::globalInstance(), [guard = m_guard, categoryPaths, indices] {
+        runClean(guard, categoryPaths, indices);
+    });
+}
+
+void CleanupScanner::storeSize(int index, qint64 size)
+{
+    if (index >= 0 && index < m_categories.size())
+        m_categories[index].size = size;
+}
+
+QStringList CleanupScanner::chromiumCachePaths(const QString &localAppData, const QStringList &channels)
+{
+    QStringList found;
+    for (const QString &channel : channels) {
+        const QString userData = localAppData + QLatin1Char('/') + channel + QStringLiteral("/User Data");
+        if (!isFolder(userData))
+            continue;
+        for (const QFileInfo &profile : subfolders(userData)) {
+            for (const QString &cacheName : chromiumCacheNames()) {
+                const QString candidate = profile.filePath() + QLatin1Char('/') + cacheName;
+                if (isFolder(candidate))
+                    found.append(candidate);
+            }
+        }
+    }
+    return found;
+}
+
+QStringList CleanupScanner::firefoxCachePaths(const QString &appData, const QString &localAppData)
+{
+    QStringList found;
+    if (appData.isEmpty())
+        return found;
+    const QString profiles = appData + QStringLiteral("/Mozilla/Firefox/Profiles");
+    if (!isFolder(profiles))
+        return found;
+    for (const QFileInfo &profile : subfolders(profiles)) {
+        for (const QString &cacheName :
+             {QStringLiteral("cache2"), QStringLiteral("startupCache"), QStringLiteral("shader-cache")}) {
+            const QString candidate = profile.filePath() + QLatin1Char('/') + cacheName;
+            if (isFolder(candidate))
+                found.append(candidate);
+        }
+        if (localAppData.isEmpty())
+            continue;
+        const QString localProfile =
+            localAppData + QStringLiteral("/Mozilla/Firefox/Profiles/") + profile.fileName();
+        for (const QString &cacheName : {QStringLiteral("cache2"), QStringLiteral("startupCache")}) {
+            const QString candidate = localProfile + QLatin1Char('/') + cacheName;
+            if (isFolder(candidate))
+                found.append(candidate);
+        }
+    }
+    return found;
+}
+
+QString CleanupScanner::firefoxFallbackPath(const QString &localAppData)
+{
+    // Neither Profiles folder can stand in: the roaming one holds the profiles
+    // themselves, and the profile manager can place a whole profile in the local
+    // one. "*" can never be part of a Windows file name, so this path names
+    // where the caches would be without ever existing: it measures 0 and
+    // emptying it removes nothing, whatever the disk holds.
+    return localAppData + QStringLiteral("/Mozilla/Firefox/Profiles/*/cache2");
+}
