@@ -1,22 +1,580 @@
 #include "uninstall/UninstallPage.h"
 
+#include "uninstall/AppSizeText.h"
+#include "uninstall/UninstallManager.h"
+#include "uninstall/UninstallRowWidget.h"
+#include "uninstall/UninstallScanOverlay.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr int kHeaderHeight = 116;
+constexpr int kRescanAfterSuccessMs = 1000;
+constexpr int kRescanAfterForceRemoveMs = 500;
+
+const char *const kColumnCaptionStyle =
+    "font-size:11px; font-weight:500; color:#7e9bc5; background:transparent;";
+const char *const kCountUnitStyle = "font-size:11px; color:#7e9bc5;";
+
+const char *const kScrollAreaStyle =
+    "QScrollBar:vertical {  background:#f8fafc; width:10px; border-radius:5px;  margin:0 4px 0 0;}"
+    "QScrollBar::handle:vertical {  background:#bfdbfe; border-radius:5px;  min-height:30px;}"
+    "QScrollBar::handle:vertical:hover { background:#93c5fd; }"
+    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height:0; }"
+    "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background:none; }";
+
+const char *const kUninstallSelectedStyle =
+    "QPushButton{background:#ef4444;color:white;border:none;border-radius:8px;font-size:12px;"
+    "font-weight:600;padding:0 16px;}QPushButton:hover{background:#dc2626;}"
+    "QPushButton:disabled{background:#fca5a5;}";
+
+const QString kChipName = QStringLiteral("ChipButton");
+
+enum SortIndex { SortBySize = 0, SortByDate = 1, SortByName = 2 };
+
+void sortForDisplay(QList<InstalledApp> &apps, int sortIndex)
+{
+    switch (sortIndex) {
+    case SortByDate:
+        // Plain text order puts the latest year-month-day first and empty last.
+        std::stable_sort(apps.begin(), apps.end(), [](const InstalledApp &a, const InstalledApp &b) {
+            return a.installDate > b.installDate;
+        });
+        break;
+    case SortByName:
+        std::stable_sort(apps.begin(), apps.end(), [](const InstalledApp &a, const InstalledApp &b) {
+            return a.name < b.name;
+        });
+        break;
+    default:
+        std::stable_sort(apps.begin(), apps.end(), [](const InstalledApp &a, const InstalledApp &b) {
+            return a.size > b.size;
+        });
+        break;
+    }
+}
+
+QLabel *columnCaption(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setStyleSheet(QString::fromLatin1(kColumnCaptionStyle));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+void repolish(QWidget *widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+
+} // namespace
 
 UninstallPage::UninstallPage(QWidget *parent)
     : QWidget(parent)
+    , m_manager(new UninstallManager(this))
 {
     auto *layout = new QVBoxLayout(this);
-    auto *header = new QWidget(this);
-    header->setObjectName(QStringLiteral("PageHeader"));
-    auto *headerLayout = new QVBoxLayout(header);
-    auto *titleLabel = new QLabel(tr("Software Uninstall"), header);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildHeader());
+    layout->addWidget(buildContent(), 1);
+    layout->addWidget(buildBottomBar());
+
+    m_overlay = new UninstallScanOverlay(this);
+
+    connect(m_manager, &UninstallManager::refreshFinished, this, &UninstallPage::onRefreshFinished,
+            Qt::QueuedConnection);
+    connect(m_manager, &UninstallManager::uninstallStarted, this,
+            &UninstallPage::onUninstallStarted, Qt::QueuedConnection);
+    connect(m_manager, &UninstallManager::uninstallFinished, this,
+            &UninstallPage::onUninstallFinished, Qt::QueuedConnection);
+    connect(m_manager, &UninstallManager::batchFinished, this, &UninstallPage::onBatchFinished,
+            Qt::QueuedConnection);
+}
+
+QWidget *UninstallPage::buildHeader()
+{
+    m_header = new QWidget(this);
+    m_header->setObjectName(QStringLiteral("PageHeader"));
+    m_header->setAttribute(Qt::WA_StyledBackground);
+    m_header->setFixedHeight(kHeaderHeight);
+    auto *headerLayout = new QVBoxLayout(m_header);
+    headerLayout->setContentsMargins(24, 16, 24, 12);
+    headerLayout->setSpacing(8);
+
+    auto *titleRow = new QHBoxLayout;
+    auto *titleLabel = new QLabel(tr("Software Uninstall"), m_header);
     titleLabel->setObjectName(QStringLiteral("PageTitleLabel"));
-    headerLayout->addWidget(titleLabel);
-    layout->addWidget(header);
-    layout->addStretch();
+    titleRow->addWidget(titleLabel);
+    titleRow->addStretch();
+    titleRow->addSpacing(16);
+    m_appCountLabel = new QLabel(QStringLiteral("—"), m_header);
+    m_appCountLabel->setObjectName(QStringLiteral("AppCountLabel"));
+    m_appCountLabel->setStyleSheet(QStringLiteral("font-size:18px; font-weight:600; color:#0f2d6b;"));
+    titleRow->addWidget(m_appCountLabel);
+    auto *appsUnitLabel = new QLabel(tr(" apps"), m_header);
+    appsUnitLabel->setStyleSheet(QString::fromLatin1(kCountUnitStyle));
+    titleRow->addWidget(appsUnitLabel);
+    titleRow->addSpacing(16);
+    m_unusedCountLabel = new QLabel(QStringLiteral("—"), m_header);
+    m_unusedCountLabel->setObjectName(QStringLiteral("UnusedCountLabel"));
+    m_unusedCountLabel->setStyleSheet(
+        QStringLiteral("font-size:18px; font-weight:600; color:#ef4444;"));
+    titleRow->addWidget(m_unusedCountLabel);
+    auto *unusedUnitLabel = new QLabel(tr(" unused"), m_header);
+    unusedUnitLabel->setStyleSheet(QString::fromLatin1(kCountUnitStyle));
+    titleRow->addWidget(unusedUnitLabel);
+    headerLayout->addLayout(titleRow);
+
+    auto *subLabel =
+        new QLabel(tr("Manage installed programs · Batch uninstall · Clean registry residues"), m_header);
+    subLabel->setObjectName(QStringLiteral("PageSubLabel"));
+    headerLayout->addWidget(subLabel);
+
+    auto *toolbar = new QHBoxLayout;
+    toolbar->setSpacing(6);
+    m_searchBox = new QLineEdit(m_header);
+    m_searchBox->setObjectName(QStringLiteral("SearchBox"));
+    m_searchBox->setPlaceholderText(tr("Search installed software..."));
+    m_searchBox->setFixedHeight(28);
+    m_searchBox->setMaximumWidth(200);
+    toolbar->addWidget(m_searchBox);
+    connect(m_searchBox, &QLineEdit::textChanged, this, &UninstallPage::onSearch);
+
+    const struct
+    {
+        QString text;
+        QString tag;
+    } chips[] = {{tr("All"), QString()}, {tr("Unused"), InstalledAppTag::Old}};
+    for (const auto &chip : chips) {
+        auto *chipButton = new QPushButton(chip.text, m_header);
+        chipButton->setObjectName(kChipName);
+        chipButton->setCheckable(true);
+        chipButton->setFixedHeight(26);
+        chipButton->setCursor(Qt::PointingHandCursor);
+        const bool isAll = chip.tag.isEmpty();
+        chipButton->setChecked(isAll);
+        chipButton->setProperty("active", isAll ? QStringLiteral("true") : QStringLiteral("false"));
+        const QString tag = chip.tag;
+        connect(chipButton, &QPushButton::clicked, this,
+                [this, chipButton, tag] { onChipClicked(chipButton, tag); });
+        toolbar->addWidget(chipButton);
+    }
+    toolbar->addStretch();
+
+    m_refreshButton = new QPushButton(tr("↺ Refresh"), m_header);
+    m_refreshButton->setObjectName(QStringLiteral("BtnGhost"));
+    m_refreshButton->setFixedHeight(26);
+    connect(m_refreshButton, &QPushButton::clicked, this, &UninstallPage::startRefresh);
+    toolbar->addWidget(m_refreshButton);
+
+    m_sortBox = new QComboBox(m_header);
+    m_sortBox->setFixedHeight(26);
+    m_sortBox->addItems({tr("By Size"), tr("By Date"), tr("By Name")});
+    connect(m_sortBox, &QComboBox::currentIndexChanged, this, &UninstallPage::onSortChanged);
+    toolbar->addWidget(m_sortBox);
+    headerLayout->addLayout(toolbar);
+
+    return m_header;
+}
+
+QWidget *UninstallPage::buildContent()
+{
+    auto *content = new QWidget(this);
+    content->setAttribute(Qt::WA_StyledBackground);
+    content->setStyleSheet(QStringLiteral("background:white;"));
+    auto *contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(0);
+
+    auto *columns = new QWidget(content);
+    columns->setAttribute(Qt::WA_StyledBackground);
+    columns->setFixedHeight(30);
+    columns->setStyleSheet(
+        QStringLiteral("background:#f8faff; border-bottom:0.5px solid #dbeafe;"));
+    auto *columnsLayout = new QHBoxLayout(columns);
+    columnsLayout->setContentsMargins(12, 0, 12, 0);
+    columnsLayout->setSpacing(0);
+    // Check area (16 + 8) and icon (28 + 10) of the rows below.
+    columnsLayout->addSpacing(24);
+    columnsLayout->addSpacing(38);
+    columnsLayout->addWidget(columnCaption(tr("Name"), columns), 1);
+    columnsLayout->addSpacing(12);
+    QLabel *publisherCaption = columnCaption(tr("Publisher"), columns);
+    publisherCaption->setFixedWidth(160);
+    columnsLayout->addWidget(publisherCaption);
+    columnsLayout->addSpacing(12);
+    QLabel *sizeCaption = columnCaption(tr("Size"), columns);
+    sizeCaption->setFixedWidth(72);
+    sizeCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    columnsLayout->addWidget(sizeCaption);
+    columnsLayout->addSpacing(12);
+    QLabel *dateCaption = columnCaption(tr("Install Date"), columns);
+    dateCaption->setFixedWidth(96);
+    columnsLayout->addWidget(dateCaption);
+    columnsLayout->addSpacing(12);
+    QLabel *actionCaption = columnCaption(QString(), columns);
+    actionCaption->setFixedWidth(68);
+    columnsLayout->addWidget(actionCaption);
+    contentLayout->addWidget(columns);
+
+    auto *scrollArea = new QScrollArea(content);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea->setStyleSheet(QString::fromLatin1(kScrollAreaStyle));
+    m_listWidget = new QWidget(scrollArea);
+    m_listWidget->setObjectName(QStringLiteral("UninstallList"));
+    m_listWidget->setStyleSheet(QStringLiteral("background:white;"));
+    m_listLayout = new QVBoxLayout(m_listWidget);
+    m_listLayout->setContentsMargins(8, 6, 8, 6);
+    m_listLayout->setSpacing(0);
+    m_listLayout->addStretch();
+    scrollArea->setWidget(m_listWidget);
+    contentLayout->addWidget(scrollArea, 1);
+
+    return content;
+}
+
+QWidget *UninstallPage::buildBottomBar()
+{
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("BottomBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setFixedHeight(50);
+    auto *barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(24, 0, 24, 0);
+    barLayout->setSpacing(12);
+
+    m_statusLabel = new QLabel(tr("Click Refresh to scan installed programs."), bar);
+    m_statusLabel->setObjectName(QStringLiteral("BarStatLabel"));
+    m_statusLabel->setTextFormat(Qt::RichText);
+    barLayout->addWidget(m_statusLabel);
+    barLayout->addStretch();
+
+    auto *cleanResiduesButton = new QPushButton(tr("✦ Clean Residues"), bar);
+    cleanResiduesButton->setObjectName(QStringLiteral("BtnGhost"));
+    cleanResiduesButton->setFixedHeight(30);
+    connect(cleanResiduesButton, &QPushButton::clicked, this, &UninstallPage::onCleanResiduesButton);
+    barLayout->addWidget(cleanResiduesButton);
+
+    m_uninstallSelectedButton = new QPushButton(tr("Uninstall Selected"), bar);
+    m_uninstallSelectedButton->setFixedHeight(30);
+    m_uninstallSelectedButton->setEnabled(false);
+    m_uninstallSelectedButton->setStyleSheet(QString::fromLatin1(kUninstallSelectedStyle));
+    connect(m_uninstallSelectedButton, &QPushButton::clicked, this, &UninstallPage::onBatchUninstall);
+    barLayout->addWidget(m_uninstallSelectedButton);
+
+    return bar;
+}
+
+void UninstallPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_overlay->isVisible())
+        m_overlay->followPage(m_header ? m_header->height() : kHeaderHeight);
 }
 
 void UninstallPage::startRefresh()
 {
+    // Two scans never overlap: the button is disabled meanwhile, and requests
+    // from timers or a finished batch are remembered and run once afterwards,
+    // so an uninstall that ended during a scan still shows in the next list.
+    if (m_manager->isRefreshing()) {
+        m_rescanPending = true;
+        return;
+    }
+    m_refreshButton->setEnabled(false);
+    setStatus(tr("Scanning..."));
+    m_overlay->showBelow(m_header ? m_header->height() : kHeaderHeight);
+    m_manager->refresh();
+}
+
+void UninstallPage::onRefreshFinished()
+{
+    m_overlay->hide();
+    const QList<InstalledApp> &apps = m_manager->apps();
+    const auto unused = std::count_if(apps.cbegin(), apps.cend(), [](const InstalledApp &app) {
+        return app.tag == InstalledAppTag::Old;
+    });
+    m_appCountLabel->setText(QString::number(apps.size()));
+    m_unusedCountLabel->setText(QString::number(unused));
+    m_refreshButton->setEnabled(true);
+    rebuildList();
+
+    if (m_rescanPending) {
+        m_rescanPending = false;
+        startRefresh();
+    }
+}
+
+void UninstallPage::rebuildList()
+{
+    m_listWidget->setUpdatesEnabled(false);
+    // Everything but the final stretch goes.
+    while (m_listLayout->count() > 1) {
+        QLayoutItem *item = m_listLayout->takeAt(0);
+        delete item->widget();
+        delete item;
+    }
+    m_rows.clear();
+
+    m_shownApps = m_manager->apps();
+    sortForDisplay(m_shownApps, m_sortIndex);
+    m_rows.reserve(m_shownApps.size());
+    for (const InstalledApp &app : std::as_const(m_shownApps)) {
+        auto *row = new UninstallRowWidget(app, m_listWidget);
+        connect(row, &UninstallRowWidget::selectionChanged, this, &UninstallPage::updateBottomBar);
+        connect(row, &UninstallRowWidget::uninstallRequested, this,
+                &UninstallPage::onUninstallRequested);
+        m_listLayout->insertWidget(m_listLayout->count() - 1, row);
+        m_rows.append(row);
+        row->loadIconAsync();
+    }
+    applyFilters();
+    m_listWidget->setUpdatesEnabled(true);
+}
+
+void UninstallPage::applyFilters()
+{
+    for (UninstallRowWidget *row : std::as_const(m_rows)) {
+        const InstalledApp &app = row->app();
+        const bool tagMatches = m_filterTag.isEmpty() || app.tag == m_filterTag;
+        const bool textMatches =
+            m_searchText.isEmpty() || app.name.contains(m_searchText, Qt::CaseInsensitive);
+        row->setVisible(tagMatches && textMatches);
+    }
+    updateBottomBar();
+}
+
+void UninstallPage::updateBottomBar()
+{
+    int visible = 0;
+    int selected = 0;
+    qint64 selectedBytes = 0;
+    for (const UninstallRowWidget *row : std::as_const(m_rows)) {
+        if (row->isHidden())
+            continue;
+        ++visible;
+        if (row->isSelected()) {
+            ++selected;
+            selectedBytes += row->app().size;
+        }
+    }
+
+    if (selected > 0) {
+        setStatus(tr("Selected <b>%1</b>  ·  Free up <b>%2</b>")
+                      .arg(selected)
+                      .arg(AppSizeText::formatAppSize(selectedBytes)));
+    } else if (visible > 0 && !m_statusIsResult) {
+        setStatus(tr("<b>%1</b> programs").arg(visible));
+    }
+    // A batch keeps the button off until it has finished.
+    m_uninstallSelectedButton->setEnabled(selected > 0 && !m_batchRunning);
+}
+
+void UninstallPage::setStatus(const QString &richText, bool isResult)
+{
+    m_statusLabel->setText(richText);
+    m_statusIsResult = isResult;
+}
+
+void UninstallPage::onSearch(QString text)
+{
+    m_searchText = text;
+    applyFilters();
+}
+
+void UninstallPage::onSortChanged(int index)
+{
+    m_sortIndex = index;
+    rebuildList();
+}
+
+void UninstallPage::onFilterChanged(QString tag)
+{
+    m_filterTag = tag;
+    applyFilters();
+}
+
+void UninstallPage::onChipClicked(QPushButton *chip, const QString &tag)
+{
+    const QList<QPushButton *> buttons = m_header->findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        if (button->objectName() != kChipName)
+            continue;
+        const bool active = button == chip;
+        button->setChecked(active);
+        button->setProperty("active", active ? QStringLiteral("true") : QStringLiteral("false"));
+        repolish(button);
+    }
+    onFilterChanged(tag);
+}
+
+void UninstallPage::onUninstallRequested(const InstalledApp &app)
+{
+    if (app.tag != InstalledAppTag::NoUninstaller && !app.uninstallString.isEmpty()) {
+        const auto answer = QMessageBox::question(this, tr("Confirm Uninstall"),
+                                                  tr("Uninstall \"%1\"?").arg(app.name),
+                                                  QMessageBox::Yes | QMessageBox::No);
+        if (answer == QMessageBox::Yes) {
+            // Blocks the window while the uninstaller runs; the outcome arrives
+            // through the queued signals once this returns.
+            m_manager->uninstallApp(app);
+        }
+        return;
+    }
+
+    QMessageBox box(QMessageBox::Warning, tr("No Uninstaller Found"),
+                    tr("<b>%1</b> does not have a built-in uninstaller.").arg(app.name.toHtmlEscaped()),
+                    QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::RichText);
+    box.setInformativeText(
+        tr("Use <b>Force Remove</b> to delete the installation folder, registry entries, and "
+           "associated files.<br><br><span style='color:#f59e0b; font-size:11px;'>⚠ This cannot "
+           "be undone.</span>"));
+    QPushButton *forceButton = box.addButton(tr("Force Remove…"), QMessageBox::AcceptRole);
+    box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    box.exec();
+    if (box.clickedButton() == forceButton && runForceRemoveDialog(app))
+        QTimer::singleShot(kRescanAfterForceRemoveMs, this, &UninstallPage::startRefresh);
+}
+
+void UninstallPage::onUninstallStarted(QString name)
+{
+    setStatus(tr("Uninstalling: %1…").arg(name.toHtmlEscaped()));
+}
+
+void UninstallPage::onUninstallFinished(QString name, bool ok)
+{
+    if (!ok) {
+        showFailure(name);
+        return;
+    }
+    setStatus(tr("✓ Uninstalled: <b>%1</b>  <a href='clean' "
+                 "style='color:#2563eb;text-decoration:none;font-weight:600;'>Clean residues →</a>")
+                  .arg(name.toHtmlEscaped()),
+              true);
+    disconnect(m_statusLabel, &QLabel::linkActivated, nullptr, nullptr);
+    connect(m_statusLabel, &QLabel::linkActivated, this, &UninstallPage::onCleanResiduesLink);
+    QTimer::singleShot(kRescanAfterSuccessMs, this, &UninstallPage::startRefresh);
+}
+
+void UninstallPage::showFailure(const QString &name)
+{
+    std::optional<InstalledApp> found;
+    for (const InstalledApp &app : m_manager->apps()) {
+        if (app.name == name) {
+            found = app;
+            break;
+        }
+    }
+    const QString escapedName = name.toHtmlEscaped();
+    setStatus(tr("✗ Failed to uninstall: <b>%1</b>").arg(escapedName), true);
+
+    QMessageBox box(QMessageBox::Warning, tr("Uninstall Failed"),
+                    tr("<b>%1</b> could not be uninstalled using its built-in uninstaller.")
+                        .arg(escapedName),
+                    QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::RichText);
+    box.setInformativeText(
+        tr("<b>Force Remove</b> will:<br>• Kill all running processes<br>• Delete the installation "
+           "folder<br>• Remove registry entries<br>• Clean startup items &amp; services<br><br><span "
+           "style='color:#f59e0b; font-size:11px;'>⚠ This cannot be undone. Review items carefully "
+           "before confirming.</span>"));
+    QPushButton *forceButton = box.addButton(tr("Force Remove…"), QMessageBox::AcceptRole);
+    box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(forceButton);
+    box.exec();
+    if (box.clickedButton() != forceButton)
+        return;
+    if (!found) {
+        QMessageBox::warning(this, tr("Not Found"),
+                             tr("Could not find installation info for <b>%1</b>.<br>Please remove it "
+                                "manually.")
+                                 .arg(escapedName),
+                             QMessageBox::Ok);
+        return;
+    }
+    if (runForceRemoveDialog(*found))
+        QTimer::singleShot(kRescanAfterForceRemoveMs, this, &UninstallPage::startRefresh);
+}
+
+void UninstallPage::onBatchUninstall()
+{
+    QList<InstalledApp> apps;
+    for (const UninstallRowWidget *row : std::as_const(m_rows)) {
+        if (row->isSelected() && !row->isHidden())
+            apps.append(row->app());
+    }
+    if (apps.isEmpty())
+        return;
+    const auto answer = QMessageBox::question(
+        this, tr("Batch Uninstall"),
+        tr("Uninstall %1 selected apps?\nThis cannot be undone.").arg(apps.size()),
+        QMessageBox::Yes | QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    m_batchRunning = true;
+    m_uninstallSelectedButton->setEnabled(false);
+    m_manager->uninstallBatch(apps);
+}
+
+void UninstallPage::onBatchFinished()
+{
+    m_batchRunning = false;
+    startRefresh();
+}
+
+void UninstallPage::onCleanResiduesLink()
+{
+    const QList<UninstalledApp> history = m_manager->history();
+    if (!history.isEmpty())
+        runResidueDialog(history);
+}
+
+void UninstallPage::onCleanResiduesButton()
+{
+    const QList<UninstalledApp> history = m_manager->history();
+    if (!history.isEmpty())
+        runResidueDialog(history);
+    else
+        runResidueDialog(m_manager->apps());
+}
+
+// The residue and force-remove dialogs are not part of the program yet; until
+// they are, the ways to them say so instead of doing nothing.
+bool UninstallPage::runResidueDialog(const QList<UninstalledApp> &history)
+{
+    Q_UNUSED(history);
+    QMessageBox::information(this, tr("Not Available"), tr("Residue cleanup is not available yet."));
+    return false;
+}
+
+bool UninstallPage::runResidueDialog(const QList<InstalledApp> &inventory)
+{
+    Q_UNUSED(inventory);
+    QMessageBox::information(this, tr("Not Available"), tr("Residue cleanup is not available yet."));
+    return false;
+}
+
+bool UninstallPage::runForceRemoveDialog(const InstalledApp &app)
+{
+    Q_UNUSED(app);
+    QMessageBox::information(this, tr("Not Available"), tr("Force removal is not available yet."));
+    return false;
 }

@@ -1,7 +1,24 @@
 #pragma once
 
+#include "uninstall/InstalledApp.h"
+#include "uninstall/UninstalledApp.h"
+
+#include <QList>
+#include <QString>
 #include <QWidget>
 
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+class UninstallManager;
+class UninstallRowWidget;
+class UninstallScanOverlay;
+
+// The software uninstall page: the installed programs with search, filter
+// chips and sorting, single and batch uninstall, and the ways on to the
+// residue cleanup and the force removal.
 class UninstallPage : public QWidget
 {
     Q_OBJECT
@@ -9,5 +26,67 @@ class UninstallPage : public QWidget
 public:
     explicit UninstallPage(QWidget *parent = nullptr);
 
+    // Starts an inventory scan. While one runs, a further request is kept and
+    // carried out once, right after the running scan has been shown.
     void startRefresh();
+
+    UninstallManager *manager() const { return m_manager; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private slots:
+    void onRefreshFinished();
+    void onUninstallStarted(QString name);
+    void onUninstallFinished(QString name, bool ok);
+    void onBatchFinished();
+    void onBatchUninstall();
+    void onSearch(QString text);
+    void onSortChanged(int index);
+    void onFilterChanged(QString tag);
+
+private:
+    QWidget *buildHeader();
+    QWidget *buildContent();
+    QWidget *buildBottomBar();
+
+    void onChipClicked(QPushButton *chip, const QString &tag);
+    void onUninstallRequested(const InstalledApp &app);
+    void rebuildList();
+    void applyFilters();
+    void updateBottomBar();
+    void setStatus(const QString &richText, bool isResult = false);
+    void showFailure(const QString &name);
+
+    // The residue and force-remove dialogs; each returns whether it ended accepted.
+    bool runResidueDialog(const QList<UninstalledApp> &history);
+    bool runResidueDialog(const QList<InstalledApp> &inventory);
+    bool runForceRemoveDialog(const InstalledApp &app);
+    void onCleanResiduesLink();
+    void onCleanResiduesButton();
+
+    UninstallManager *m_manager = nullptr;
+    QList<UninstallRowWidget *> m_rows;
+    QList<InstalledApp> m_shownApps;
+    QString m_searchText;
+    QString m_filterTag;
+    int m_sortIndex = 0;
+
+    bool m_rescanPending = false;
+    bool m_batchRunning = false;
+    // The status line shows the outcome of an uninstall, which the program
+    // count must not overwrite (the selection text and the next scan may).
+    bool m_statusIsResult = false;
+
+    QWidget *m_header = nullptr;
+    QLabel *m_appCountLabel = nullptr;
+    QLabel *m_unusedCountLabel = nullptr;
+    QLineEdit *m_searchBox = nullptr;
+    QPushButton *m_refreshButton = nullptr;
+    QComboBox *m_sortBox = nullptr;
+    QWidget *m_listWidget = nullptr;
+    QVBoxLayout *m_listLayout = nullptr;
+    QLabel *m_statusLabel = nullptr;
+    QPushButton *m_uninstallSelectedButton = nullptr;
+    UninstallScanOverlay *m_overlay = nullptr;
 };

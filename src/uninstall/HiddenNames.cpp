@@ -1,0 +1,132 @@
+#include "uninstall/HiddenNames.h"
+
+namespace HiddenNames {
+
+namespace {
+
+QList<QRegularExpression> buildPatterns()
+{
+    // The last pattern keeps its spelling "Launlcher": it has never matched, so
+    // the Python Launcher stays listed; correcting it would silently start
+    // hiding a program that users do remove.
+    static const char *const sources[] = {
+        R"(^KB\d+)",
+        R"((?i)^vs_)",
+        R"((?i)^icecap)",
+        R"((?i)Microsoft\s*Visual\s*C\+\+)",
+        R"((?i)Visual\s*C\+\+)",
+        R"((?i)\bRuntime\b)",
+        R"((?i)\bRedistributable\b)",
+        R"((?i)\b(Universal\s*)?CRT\b)",
+        R"((?i)UCRT)",
+        R"((?i)Microsoft\s*\.?NET)",
+        R"((?i)^\.NET)",
+        R"((?i)ASP\.?NET)",
+        R"((?i)Desktop\s*Runtime)",
+        R"((?i)WebView)",
+        R"((?i)Edge\s*WebView)",
+        R"((?i)Windows\s*SDK)",
+        R"((?i)Windows\s*App\s*SDK)",
+        R"((?i)\bSDK\b)",
+        R"((?i)WinRT)",
+        R"((?i)Intellisense)",
+        R"((?i)Extension\s*SDK)",
+        R"((?i)Click[\s\-]?to[\s\-]?Run)",
+        R"((?i)\bDriver\b)",
+        R"((?i)\bFramework\b)",
+        R"((?i)Language\s*Pack)",
+        R"((?i)Targeting\s*Pack)",
+        R"((?i)(?:Security\s*)?Update\s*for)",
+        R"((?i)Hotfix)",
+        R"((?i)Service\s*Pack)",
+        R"((?i)Windows\s*Driver\s*Kit)",
+        R"((?i)\bWDK\b)",
+        R"((?i)DiagnosticsHub)",
+        R"((?i)MSI\s*Development)",
+        R"((?i)Kits\s*Configuration)",
+        R"((?i)App\s*Certification\s*Kit)",
+        R"((?i)Application\s*Verifier)",
+        R"((?i)Signing\s*Tools)",
+        R"((?i)\bContracts\b)",
+        R"((?i)\bFacade\b)",
+        R"((?i)FileTracker)",
+        R"((?i)Script\s*Debugging)",
+        R"((?i)Python\s+[\d\.]+\s+Add\s+to\s+Path)",
+        R"((?i)Python\s+[\d\.]+\s+Test\s+Suite)",
+        R"((?i)Python\s+[\d\.]+\s+Core\s+Interpreter)",
+        R"((?i)Python\s+[\d\.]+\s+pip\s+Bootstrap)",
+        R"((?i)Python\s+[\d\.]+\s+Executables)",
+        R"((?i)Python\s+[\d\.]+\s+Tcl/Tk)",
+        R"((?i)Python\s+[\d\.]+\s+Documentation)",
+        R"((?i)Python\s+[\d\.]+\s+Standard\s+Library)",
+        R"((?i)Python\s+[\d\.]+\s+Development\s+Libraries)",
+        R"((?i)Python\s+Launlcher)",
+    };
+    QList<QRegularExpression> patterns;
+    for (const char *source : sources) {
+        QRegularExpression pattern(QString::fromLatin1(source));
+        // Compiled now, while only one thread knows the list: the inventory task
+        // matches against it from the pool later.
+        pattern.optimize();
+        patterns.append(pattern);
+    }
+    return patterns;
+}
+
+QStringList buildFragments()
+{
+    return {
+        QStringLiteral("Microsoft.WindowsStore"),
+        QStringLiteral("Microsoft.DesktopAppInstaller"),
+        QStringLiteral("Microsoft.Windows.ShellExperienceHost"),
+        QStringLiteral("Microsoft.Windows.Cortana"),
+        QStringLiteral("Microsoft.AAD.BrokerPlugin"),
+        QStringLiteral("Microsoft.AccountsControl"),
+        QStringLiteral("Microsoft.BioEnrollment"),
+        QStringLiteral("Microsoft.CredDialogHost"),
+        QStringLiteral("Microsoft.LockApp"),
+        QStringLiteral("Microsoft.MicrosoftEdge"),
+        QStringLiteral("Microsoft.WindowsAppRuntime"),
+        QStringLiteral("Microsoft.UI.Xaml"),
+        QStringLiteral("Microsoft.VCLibs"),
+        QStringLiteral("Microsoft.NET.Native.Framework"),
+        QStringLiteral("Microsoft.NET.Native.Runtime"),
+        QStringLiteral("Microsoft.DirectX"),
+    };
+}
+
+// Built during static initialisation, before any thread can ask for them.
+const QList<QRegularExpression> s_patterns = buildPatterns();
+const QStringList s_fragments = buildFragments();
+
+} // namespace
+
+const QList<QRegularExpression> &hiddenNamePatterns()
+{
+    return s_patterns;
+}
+
+const QStringList &hiddenNameFragments()
+{
+    return s_fragments;
+}
+
+bool matchesPattern(const QString &displayName)
+{
+    for (const QRegularExpression &pattern : s_patterns) {
+        if (pattern.match(displayName).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+bool containsFragment(const QString &displayName)
+{
+    for (const QString &fragment : s_fragments) {
+        if (displayName.contains(fragment, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+} // namespace HiddenNames

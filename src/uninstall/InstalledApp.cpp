@@ -1,0 +1,7 @@
+#include "uninstall/InstalledApp.h"
+
+void InstalledApp::registerMetaType()
+{
+    // Queued connections carrying an InstalledApp need the type registered by name.
+    qRegisterMetaType<InstalledApp>("InstalledApp");
+}

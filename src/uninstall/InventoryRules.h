@@ -1,0 +1,37 @@
+#pragma once
+
+#include "uninstall/InstalledApp.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+// The inventory's decisions that need no registry: date text, the main
+// executable of a folder, the unused test and the display order.
+namespace InventoryRules {
+
+// "20240315" becomes "2024-03-15"; anything else is returned trimmed, unchanged.
+QString formatInstallDate(const QString &text);
+
+// The smallest "*.exe" directly inside folder (a path Qt can open), as an
+// absolute path; empty when there is none or the folder does not exist.
+QString findMainExe(const QString &folder);
+
+struct Classification
+{
+    QString tag;                 // InstalledAppTag::Ok or ::Old
+    bool fromLaunchRecord = false; // "old" because the launch record is stale
+    QDate lastRun;               // the launch date that decided it, when any
+};
+
+// exeKey: lower-case file name of the program's main executable, or empty.
+// installDate: the formatted install date. today: the local date to measure from.
+Classification classifyApp(const QString &exeKey, const QString &installDate,
+                           const QHash<QString, QDate> &lastRunMap, const QDate &today);
+
+// Unused programs first, programs without uninstaller last, each group by size
+// (largest first); equal elements keep their order.
+void sortInventory(QList<InstalledApp> &apps);
+
+} // namespace InventoryRules

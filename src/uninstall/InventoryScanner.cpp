@@ -1,0 +1,231 @@
+#include "uninstall/InventoryScanner.h"
+
+#include "core/WinPath.h"
+#include "platform/Registry.h"
+#include "uninstall/HiddenNames.h"
+#include "uninstall/InventoryRules.h"
+#include "uninstall/UserAssist.h"
+
+#include <QDebug>
+#include <QFileInfo>
+
+#include <array>
+#include <vector>
+
+using platform::Hive;
+using platform::RegAccess;
+using platform::RegKey;
+using platform::RegType;
+
+namespace {
+
+// Fixed buffers as Windows callers size them: a key name of at most 255
+// units plus its terminator, string values of up to 2048 bytes.
+constexpr std::uint32_t kKeyNameUnits = 256;
+constexpr std::uint32_t kStringValueBytes = 2048;
+constexpr std::uint32_t kValueNameUnits = 2048;
+// UserAssist records are 72 bytes; anything larger is no launch record
+// ("UEME_CTLSESSION" and the like) and is skipped by the size test anyway.
+constexpr std::uint32_t kUserAssistDataBytes = 1024;
+
+const wchar_t *const kUninstallPaths[] = {
+    L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
+    L"SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
+};
+
+const wchar_t *const kUserAssistPaths[] = {
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\UserAssist\\"
+    L"{CEBFF5CD-ACE2-4F4F-9178-9926F41749EA}\\Count",
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\UserAssist\\"
+    L"{F4E57C4B-2036-45F0-A9AB-443BCFE33D9F}\\Count",
+};
+
+QString fromUtf16Units(const wchar_t *units, std::uint32_t length)
+{
+    if constexpr (sizeof(wchar_t) == 2) {
+        return QString::fromUtf16(reinterpret_cast<const char16_t *>(units), length);
+    } else {
+        // The emulated backend hands out one UTF-16 unit per wchar_t.
+        QString text(static_cast<qsizetype>(length), Qt::Uninitialized);
+        for (std::uint32_t i = 0; i < length; ++i)
+            text[static_cast<qsizetype>(i)] = QChar(static_cast<char16_t>(units[i]));
+        return text;
+    }
+}
+
+} // namespace
+
+InventoryScanner::InventoryScanner(const QDate &today)
+    : m_today(today)
+{
+}
+
+QString InventoryScanner::readString(const RegKey &key, const wchar_t *name)
+{
+    std::array<std::uint8_t, kStringValueBytes> buffer{};
+    RegType type = RegType::None;
+    std::uint32_t size = kStringValueBytes;
+    // The type is not checked: some installers store text as REG_EXPAND_SZ or
+    // even REG_BINARY. A value that does not fit reads as absent rather than
+    // cut off, so a truncated uninstall command can never be run.
+    if (key.queryValue(name, &type, buffer.data(), &size) != platform::kSuccess)
+        return {};
+    QString text;
+    text.reserve(kStringValueBytes / 2);
+    for (std::uint32_t i = 0; i + 1 < kStringValueBytes; i += 2) {
+        const char16_t unit = static_cast<char16_t>(buffer[i] | (buffer[i + 1] << 8));
+        if (unit == 0)
+            break;
+        text.append(QChar(unit));
+    }
+    return text.trimmed();
+}
+
+quint32 InventoryScanner::readDword(const RegKey &key, const wchar_t *name)
+{
+    std::array<std::uint8_t, 4> bytes{};
+    RegType type = RegType::None;
+    std::uint32_t size = 4;
+    if (key.queryValue(name, &type, bytes.data(), &size) != platform::kSuccess)
+        return 0;
+    return static_cast<quint32>(bytes[0]) | (static_cast<quint32>(bytes[1]) << 8)
+        | (static_cast<quint32>(bytes[2]) << 16) | (static_cast<quint32>(bytes[3]) << 24);
+}
+
+QList<InstalledApp> InventoryScanner::scanRegistry()
+{
+    m_apps.clear();
+    loadUserAssist();
+
+    for (const Hive hive : {Hive::LocalMachine, Hive::CurrentUser}) {
+        for (const wchar_t *path : kUninstallPaths)
+            scanLocation(hive, path);
+    }
+
+    InventoryRules::sortInventory(m_apps);
+
+    int unused = 0;
+    int withoutUninstaller = 0;
+    for (const InstalledApp &app : std::as_const(m_apps)) {
+        if (app.tag == InstalledAppTag::Old)
+            ++unused;
+        else if (app.tag == InstalledAppTag::NoUninstaller)
+            ++withoutUninstaller;
+    }
+    qDebug() << "[UninstallManager] Total:" << m_apps.size() << "Unused:" << unused
+             << "NoUninstaller:" << withoutUninstaller;
+    return m_apps;
+}
+
+void InventoryScanner::scanLocation(Hive hive, const wchar_t *path)
+{
+    RegKey location;
+    if (RegKey::open(hive, path, RegAccess::Read, location) != platform::kSuccess)
+        return;
+
+    std::array<wchar_t, kKeyNameUnits> name{};
+    for (std::uint32_t index = 0;; ++index) {
+        std::uint32_t nameLength = kKeyNameUnits;
+        if (location.enumKey(index, name.data(), &nameLength) != platform::kSuccess)
+            break;
+        RegKey entry;
+        if (location.openSubKey(std::wstring(name.data(), nameLength), RegAccess::Read, entry)
+            != platform::kSuccess)
+            continue;
+        InstalledApp app;
+        if (readEntry(entry, &app))
+            m_apps.append(app);
+    }
+}
+
+bool InventoryScanner::readEntry(const RegKey &entry, InstalledApp *app)
+{
+    const QString name = readString(entry, L"DisplayName");
+    if (name.isEmpty())
+        return false;
+    if (readDword(entry, L"SystemComponent") == 1)
+        return false;
+    if (!readString(entry, L"ParentKeyName").isEmpty())
+        return false;
+    if (readDword(entry, L"NoRemove") == 1)
+        return false;
+    if (HiddenNames::matchesPattern(name) || HiddenNames::containsFragment(name))
+        return false;
+
+    app->name = name;
+    app->publisher = readString(entry, L"Publisher");
+    app->version = readString(entry, L"DisplayVersion");
+    app->installDate = InventoryRules::formatInstallDate(readString(entry, L"InstallDate"));
+    app->uninstallString = readString(entry, L"UninstallString");
+    app->displayIcon = readString(entry, L"DisplayIcon");
+    app->installLocation = readString(entry, L"InstallLocation");
+    app->size = static_cast<qint64>(readDword(entry, L"EstimatedSize")) * 1024;
+    app->tag = app->uninstallString.isEmpty()
+        ? InstalledAppTag::NoUninstaller
+        : classifyApp(app->name, app->installDate, app->installLocation);
+    return true;
+}
+
+QString InventoryScanner::classifyApp(const QString &name, const QString &installDate,
+                                      const QString &installLocation) const
+{
+    QString exeKey;
+    if (!installLocation.isEmpty()) {
+        const QString mainExe = InventoryRules::findMainExe(WinPath::toHost(installLocation));
+        if (!mainExe.isEmpty())
+            exeKey = QFileInfo(mainExe).fileName().toLower();
+    }
+    const InventoryRules::Classification result =
+        InventoryRules::classifyApp(exeKey, installDate, m_lastRun, m_today);
+    if (result.fromLaunchRecord)
+        qDebug() << "[UninstallManager] Unused (UserAssist):" << name << "last used:"
+                 << result.lastRun;
+    return result.tag;
+}
+
+void InventoryScanner::loadUserAssist()
+{
+    m_lastRun.clear();
+    for (const wchar_t *path : kUserAssistPaths)
+        loadUserAssistKey(path);
+    qDebug() << "[UninstallManager] UserAssist loaded:" << m_lastRun.size() << "entries";
+}
+
+void InventoryScanner::loadUserAssistKey(const wchar_t *path)
+{
+    RegKey count;
+    if (RegKey::open(Hive::CurrentUser, path, RegAccess::Read, count) != platform::kSuccess)
+        return;
+
+    std::vector<wchar_t> name(kValueNameUnits);
+    std::vector<std::uint8_t> data(kUserAssistDataBytes);
+    for (std::uint32_t index = 0;; ++index) {
+        std::uint32_t nameLength = kValueNameUnits;
+        std::uint32_t dataSize = kUserAssistDataBytes;
+        RegType type = RegType::None;
+        const platform::Status status =
+            count.enumValue(index, name.data(), &nameLength, &type, data.data(), &dataSize);
+        // "More data" is one value that does not fit; any other failure (the
+        // key deleted under us, say) would repeat for every index, so stop.
+        if (status == platform::kMoreData)
+            continue;
+        if (status != platform::kSuccess)
+            break;
+        if (type != RegType::Binary
+            || dataSize < UserAssist::kMinimumRecordSize)
+            continue;
+
+        const QString key =
+            UserAssist::executableKey(UserAssist::rot13(fromUtf16Units(name.data(), nameLength)));
+        if (key.isEmpty())
+            continue;
+        const QDate lastRun = UserAssist::lastRunDate(data.data(), dataSize);
+        if (!lastRun.isValid())
+            continue;
+        auto known = m_lastRun.find(key);
+        if (known == m_lastRun.end())
+            m_lastRun.insert(key, lastRun);
+        else if (known.value() < lastRun)
+            known.value() = lastRun;
+    }
+}

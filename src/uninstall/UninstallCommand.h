@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Turns an uninstall entry's command text into what the shell is asked to
+// start. Pure text rules, so they are tested without starting anything.
+namespace UninstallCommand {
+
+// Splits the text into a program and its arguments. False when nothing that
+// could be started remains.
+bool parseUninstallString(const QString &text, QString *program, QStringList *arguments);
+
+bool isMsiexec(const QString &program);
+
+// Windows Installer uninstalls run silently unless a quiet switch is already
+// there or the vendor's packages misbehave without their own interface.
+void applyQuietSwitches(const QString &program, const QString &publisher, const QString &name,
+                        QStringList *arguments);
+
+// "MsiExec.exe /I{code}" is what Windows Installer registers for packages that
+// allow modification: run as it stands it opens (or, silently, completes) a
+// maintenance run and removes nothing. The same product code with /X removes
+// the product. Returns true when an argument was rewritten.
+bool rewriteMaintenanceRun(const QString &program, QStringList *arguments);
+
+struct Command
+{
+    QString program;
+    QStringList arguments;
+    QString parameters() const { return arguments.join(QLatin1Char(' ')); }
+};
+
+// All of the above in order: split, the /I rewrite, the quiet switches.
+bool build(const QString &uninstallString, const QString &publisher, const QString &name,
+           Command *command);
+
+} // namespace UninstallCommand

@@ -1,0 +1,114 @@
+#include "uninstall/UninstallHistory.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutexLocker>
+#include <QSaveFile>
+
+namespace {
+
+const QString kDisplayIcon = QStringLiteral("displayIcon");
+const QString kInstallLocation = QStringLiteral("installLocation");
+const QString kName = QStringLiteral("name");
+const QString kPublisher = QStringLiteral("publisher");
+const QString kUninstalledAt = QStringLiteral("uninstalledAt");
+
+} // namespace
+
+UninstallHistory::UninstallHistory(const QString &filePath)
+    : m_filePath(filePath)
+{
+}
+
+QByteArray UninstallHistory::toJson(const QList<UninstalledApp> &entries)
+{
+    QJsonArray array;
+    for (const UninstalledApp &entry : entries) {
+        QJsonObject object;
+        object.insert(kDisplayIcon, entry.displayIcon);
+        object.insert(kInstallLocation, entry.installLocation);
+        object.insert(kName, entry.name);
+        object.insert(kPublisher, entry.publisher);
+        // An invalid date-time gives empty text.
+        object.insert(kUninstalledAt, entry.uninstalledAt.toString(Qt::ISODate));
+        array.append(object);
+    }
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+QList<UninstalledApp> UninstallHistory::fromJson(const QByteArray &json, bool *isArray)
+{
+    QList<UninstalledApp> entries;
+    const QJsonDocument document = QJsonDocument::fromJson(json);
+    if (isArray)
+        *isArray = document.isArray();
+    if (!document.isArray())
+        return entries;
+    const QJsonArray array = document.array();
+    for (const QJsonValue &value : array) {
+        // A stray non-object element still counts as an (empty) entry, so the
+        // positions of the others are kept.
+        const QJsonObject object = value.toObject();
+        UninstalledApp entry;
+        entry.name = object.value(kName).toString();
+        entry.publisher = object.value(kPublisher).toString();
+        entry.installLocation = object.value(kInstallLocation).toString();
+        entry.displayIcon = object.value(kDisplayIcon).toString();
+        entry.uninstalledAt = QDateTime::fromString(object.value(kUninstalledAt).toString(), Qt::ISODate);
+        entries.append(entry);
+    }
+    return entries;
+}
+
+void UninstallHistory::load()
+{
+    QMutexLocker locker(&m_mutex);
+    m_entries.clear();
+    QFile file(m_filePath);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return;
+    bool isArray = false;
+    m_entries = fromJson(file.readAll(), &isArray);
+    if (isArray)
+        qDebug() << "[UninstallManager] History loaded:" << m_entries.size() << "entries";
+}
+
+QList<UninstalledApp> UninstallHistory::entries() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_entries;
+}
+
+bool UninstallHistory::isEmpty() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_entries.isEmpty();
+}
+
+bool UninstallHistory::appendAndSave(const UninstalledApp &entry)
+{
+    QMutexLocker locker(&m_mutex);
+    m_entries.append(entry);
+    return save();
+}
+
+bool UninstallHistory::save() const
+{
+    // Written beside the old file and renamed over it on commit, so a crash or
+    // a full disk leaves the previous history complete.
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning() << "[UninstallManager] Cannot save history:" << file.errorString();
+        return false;
+    }
+    file.write(toJson(m_entries));
+    if (!file.commit()) {
+        qWarning() << "[UninstallManager] Cannot save history:" << file.errorString();
+        return false;
+    }
+    qDebug() << "[UninstallManager] History saved:" << m_entries.size() << "entries";
+    return true;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "uninstall/UninstalledApp.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QString>
+
+// The list of programs uninstalled through Nimbrel and its JSON file. Shared
+// by the interface thread and a batch running in the pool: appending plus
+// saving is one step under the lock, and readers get a copy.
+class UninstallHistory
+{
+public:
+    explicit UninstallHistory(const QString &filePath);
+
+    QString filePath() const { return m_filePath; }
+
+    // Replaces the list with the file's content. A missing, unreadable or
+    // malformed file, or one that holds no array, gives an empty history.
+    void load();
+    QList<UninstalledApp> entries() const;
+    bool isEmpty() const;
+    // Appends and rewrites the whole file. False when only the file could not
+    // be written; the entry is kept in memory either way.
+    bool appendAndSave(const UninstalledApp &entry);
+
+    static QByteArray toJson(const QList<UninstalledApp> &entries);
+    // isArray receives whether the document was a JSON array at all.
+    static QList<UninstalledApp> fromJson(const QByteArray &json, bool *isArray = nullptr);
+
+private:
+    bool save() const; // m_mutex held
+
+    const QString m_filePath;
+    mutable QMutex m_mutex;
+    QList<UninstalledApp> m_entries;
+};

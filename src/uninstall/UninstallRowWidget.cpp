@@ -1,0 +1,236 @@
+#include "uninstall/UninstallRowWidget.h"
+
+#include "uninstall/AppIcon.h"
+#include "uninstall/AppSizeText.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QPushButton>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+constexpr int kRowHeight = 52;
+constexpr int kPublisherWidth = 160;
+constexpr int kPublisherTextWidth = 156;
+
+const char *const kRemoveNoUninstallerStyle =
+    "QPushButton{background:rgba(245,158,11,0.08);color:#d97706;border:0.5px solid "
+    "rgba(245,158,11,0.4);border-radius:6px;font-size:11px;font-weight:600;}"
+    "QPushButton:hover{background:#f59e0b;color:white;border-color:#f59e0b;}";
+const char *const kRemoveOldStyle =
+    "QPushButton{background:rgba(239,68,68,0.08);color:#dc2626;border:0.5px solid "
+    "rgba(239,68,68,0.4);border-radius:6px;font-size:11px;font-weight:600;}"
+    "QPushButton:hover{background:#ef4444;color:white;border-color:#ef4444;}";
+const char *const kRemoveNormalStyle =
+    "QPushButton{background:transparent;color:#94a3b8;border:0.5px solid "
+    "#e2e8f0;border-radius:6px;font-size:11px;}"
+    "QPushButton:hover{color:#dc2626;border-color:#fca5a5;}";
+
+QLabel *makeLabel(const QString &text, const char *style, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setStyleSheet(QString::fromLatin1(style));
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QPen thinPen(const QColor &colour)
+{
+    QPen pen(colour, 1);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::BevelJoin);
+    return pen;
+}
+
+} // namespace
+
+UninstallRowWidget::UninstallRowWidget(const InstalledApp &app, QWidget *parent)
+    : QWidget(parent)
+    , m_app(app)
+{
+    setFixedHeight(kRowHeight);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    setMouseTracking(true);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(12, 0, 12, 0);
+    layout->setSpacing(0);
+
+    m_checkArea = new QWidget(this);
+    m_checkArea->setFixedSize(16, 16);
+    m_checkArea->setStyleSheet(QStringLiteral("background:transparent;"));
+    m_checkArea->setAttribute(Qt::WA_TransparentForMouseEvents);
+    layout->addWidget(m_checkArea);
+
+    layout->addSpacing(8);
+    m_iconLabel = new QLabel(this);
+    m_iconLabel->setFixedSize(28, 28);
+    m_iconLabel->setAlignment(Qt::AlignCenter);
+    m_iconLabel->setStyleSheet(QStringLiteral("background:#f1f5f9; border-radius:5px;"));
+    m_iconLabel->setPixmap(AppIcon::placeholder());
+    layout->addWidget(m_iconLabel);
+
+    layout->addSpacing(10);
+    m_nameLabel = makeLabel(m_app.name,
+                            "font-size:13px; font-weight:500; color:#0f172a; background:transparent;",
+                            this);
+    m_nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_nameLabel->setMinimumWidth(0);
+    m_nameLabel->setToolTip(m_app.name);
+    layout->addWidget(m_nameLabel, 1);
+
+    layout->addSpacing(12);
+    auto *publisherLabel =
+        makeLabel(QString(), "font-size:12px; color:#64748b; background:transparent;", this);
+    publisherLabel->setFixedWidth(kPublisherWidth);
+    publisherLabel->setToolTip(m_app.publisher);
+    publisherLabel->setText(publisherLabel->fontMetrics().elidedText(m_app.publisher, Qt::ElideRight,
+                                                                     kPublisherTextWidth));
+    layout->addWidget(publisherLabel);
+
+    layout->addSpacing(12);
+    const QString sizeStyle =
+        QStringLiteral("font-size:12px; font-weight:500; color:%1; background:transparent;")
+            .arg(AppSizeText::sizeColour(m_app.size));
+    auto *sizeLabel = new QLabel(AppSizeText::formatAppSize(m_app.size), this);
+    sizeLabel->setTextFormat(Qt::PlainText);
+    sizeLabel->setStyleSheet(sizeStyle);
+    sizeLabel->setFixedWidth(72);
+    sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(sizeLabel);
+
+    layout->addSpacing(12);
+    auto *dateLabel = makeLabel(m_app.installDate,
+                                "font-size:12px; color:#94a3b8; background:transparent;", this);
+    dateLabel->setFixedWidth(96);
+    layout->addWidget(dateLabel);
+
+    layout->addSpacing(12);
+    auto *removeButton = new QPushButton(tr("Remove"), this);
+    removeButton->setFixedSize(68, 26);
+    removeButton->setCursor(Qt::PointingHandCursor);
+    const char *removeStyle = kRemoveNormalStyle;
+    if (m_app.tag == InstalledAppTag::NoUninstaller || m_app.uninstallString.isEmpty())
+        removeStyle = kRemoveNoUninstallerStyle;
+    else if (m_app.tag == InstalledAppTag::Old)
+        removeStyle = kRemoveOldStyle;
+    removeButton->setStyleSheet(QString::fromLatin1(removeStyle));
+    layout->addWidget(removeButton);
+    connect(removeButton, &QPushButton::clicked, this,
+            [this] { emit uninstallRequested(m_app); });
+}
+
+void UninstallRowWidget::loadIconAsync()
+{
+    const InstalledApp app = m_app;
+    const QPointer<QLabel> label = m_iconLabel;
+    // The label is only looked at in the interface thread, where it could
+    // have been deleted meanwhile; the task itself never touches it.
+    (void)QtConcurrent::run(QThreadPool::globalInstance(), [app, label] {
+        const QImage image = AppIcon::loadForApp(app);
+        if (image.isNull())
+            return;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [label, image] {
+                if (label)
+                    label->setPixmap(AppIcon::toRowPixmap(image));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void UninstallRowWidget::updateElidedName()
+{
+    const QString elided =
+        m_nameLabel->fontMetrics().elidedText(m_app.name, Qt::ElideRight, m_nameLabel->width());
+    if (m_nameLabel->text() != elided)
+        m_nameLabel->setText(elided);
+}
+
+void UninstallRowWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    updateElidedName();
+}
+
+void UninstallRowWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (qobject_cast<QPushButton *>(childAt(event->position().toPoint()))) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_selected = !m_selected;
+    update();
+    emit selectionChanged(m_selected);
+}
+
+void UninstallRowWidget::enterEvent(QEnterEvent *event)
+{
+    m_hovered = true;
+    update();
+    QWidget::enterEvent(event);
+}
+
+void UninstallRowWidget::leaveEvent(QEvent *event)
+{
+    m_hovered = false;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+void UninstallRowWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_selected)
+        painter.fillRect(rect(), QColor(239, 246, 255));
+    else if (m_hovered)
+        painter.fillRect(rect(), QColor(248, 251, 255));
+    else
+        painter.fillRect(rect(), Qt::white);
+
+    if (!m_selected) {
+        painter.setPen(thinPen(QColor(226, 232, 240)));
+        painter.drawLine(8, height() - 1, width() - 8, height() - 1);
+    } else {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(thinPen(QColor(147, 197, 253)));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    }
+    paintCheckBox(painter);
+}
+
+void UninstallRowWidget::paintCheckBox(QPainter &painter) const
+{
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF box = m_checkArea->geometry();
+    if (!m_selected) {
+        painter.setPen(thinPen(QColor(203, 213, 225)));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(box, 3, 3);
+        return;
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(59, 130, 246));
+    painter.drawRoundedRect(box, 3, 3);
+
+    QPen tick(Qt::white, 1.5);
+    tick.setCapStyle(Qt::RoundCap);
+    tick.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(tick);
+    painter.setBrush(Qt::NoBrush);
+    QPainterPath path;
+    path.moveTo(box.left() + 3, box.center().y());
+    path.lineTo(box.left() + 6, box.bottom() - 3);
+    path.lineTo(box.right() - 2, box.top() + 4);
+    painter.drawPath(path);
+}
