@@ -1,1 +1,33 @@
-set(NIMBREL_PLATFORM_BACKEND_SOURCES)
+# The emulated Windows machine (Linux). See EmulatedMachine.h for the layout.
+set(NIMBREL_PLATFORM_BACKEND_SOURCES
+    WideText.h WideText.cpp
+    FileOps.h FileOps.cpp
+    CommandLine.h CommandLine.cpp
+    RegPath.h RegPath.cpp
+    RegTree.h RegTree.cpp
+    RegImport.h RegImport.cpp
+    RegExport.h RegExport.cpp
+    RegistryStore.h RegistryStore.cpp
+    RegKey.cpp
+    MachineState.h MachineState.cpp
+    PathMapping.h PathMapping.cpp
+    IconFile.h IconFile.cpp
+    MachineBuilder.h MachineBuilder.cpp
+    MachineEnvironment.h MachineEnvironment.cpp
+    StandinInstaller.h StandinInstaller.cpp
+    DemoDescription.h DemoDescription.cpp
+    EmulatedMachine.h EmulatedMachine.cpp
+    ProcessTable.h ProcessTable.cpp
+    Processes.cpp
+    Services.cpp
+    SystemInfo.cpp
+    Shell.cpp
+    Window.cpp)
+set(NIMBREL_PLATFORM_BACKEND_LIBS)
+
+# Where the prepare step finds the built stand-ins and the demo description
+# when the program runs from the build tree.
+set_property(SOURCE emulated/StandinInstaller.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+    "NIMBREL_STANDINS_BUILD_DIR=\"${CMAKE_BINARY_DIR}/standins\"")
+set_property(SOURCE emulated/EmulatedMachine.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+    "NIMBREL_DEMO_DESCRIPTION_DIR=\"${PROJECT_SOURCE_DIR}/tools/demogen/machine\"")

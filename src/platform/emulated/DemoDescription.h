@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform::emulated {
+
+// The description a demo machine is generated from: a folder of ".reg" files
+// (imported as they stand) and ".files" lists (folders, files with sizes or
+// content, copied trees, stand-in programs, icons, indirect strings), applied in
+// file-name order. The format is documented in tools/demogen/README.md.
+class DemoDescription
+{
+public:
+    bool load(const std::string &folder, std::string *error);
+
+    // Changes whenever any file of the description (data folders included) changes.
+    const std::string &hash() const { return m_hash; }
+
+    // Applies the description to a machine folder that already has its skeleton.
+    bool applyTo(const std::string &root, std::string *error) const;
+
+private:
+    struct Source
+    {
+        std::string name; // relative to the folder
+        std::string text;
+    };
+
+    bool applyFiles(const std::string &root, const Source &source, std::string *error) const;
+
+    std::string m_folder;
+    std::vector<Source> m_sources; // .reg and .files, in order
+    std::string m_hash;
+};
+
+} // namespace platform::emulated

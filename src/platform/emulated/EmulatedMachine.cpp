@@ -1,0 +1,218 @@
+#include "platform/emulated/EmulatedMachine.h"
+
+#include "platform/Paths.h"
+#include "platform/emulated/DemoDescription.h"
+#include "platform/emulated/FileOps.h"
+#include "platform/emulated/MachineBuilder.h"
+#include "platform/emulated/MachineEnvironment.h"
+#include "platform/emulated/MachineState.h"
+#include "platform/emulated/RegImport.h"
+#include "platform/emulated/RegTree.h"
+#include "platform/emulated/RegistryStore.h"
+#include "platform/emulated/StandinInstaller.h"
+#include "platform/emulated/WideText.h"
+
+#include <cstdlib>
+
+#ifndef NIMBREL_DEMO_DESCRIPTION_DIR
+#define NIMBREL_DEMO_DESCRIPTION_DIR ""
+#endif
+
+namespace platform::emulated {
+
+namespace {
+
+bool fail(std::wstring *error, const std::string &why)
+{
+    if (error)
+        *error = fromUtf8(why);
+    return false;
+}
+
+bool absoluteRoot(const std::string &given, std::string *root, std::wstring *error)
+{
+    if (given.empty())
+        return fail(error, "no machine folder given");
+    std::string path = given;
+    if (path[0] != '/')
+        path = fileops::currentDirectory() + "/" + path;
+    if (!fileops::normalizeAbsolute(path, root) || *root == "/")
+        return fail(error, "unusable machine folder " + given);
+    return true;
+}
+
+std::string describe(const std::string &root)
+{
+    return "\"" + root + "\"";
+}
+
+} // namespace
+
+bool attachMachine(const std::string &given, std::wstring *error)
+{
+    std::string root;
+    if (!absoluteRoot(given, &root, error))
+        return false;
+    if (!MachineBuilder::readStamp(root, nullptr))
+        return fail(error, describe(root) + " is not a Nimbrel machine");
+    auto machine = std::make_shared<Machine>();
+    machine->root = root;
+    machine->realRoot = fileops::realPath(root);
+    if (machine->realRoot.empty())
+        machine->realRoot = root;
+    machine->registry = std::make_shared<RegistryStore>(root + "/registry");
+    MachineState::set(std::move(machine));
+    return true;
+}
+
+bool prepareMachine(const std::string &given, std::wstring *error)
+{
+    std::string root;
+    if (!absoluteRoot(given, &root, error))
+        return false;
+    std::string why;
+    if (!MachineBuilder::readStamp(root, nullptr)) {
+        if (!MachineBuilder::isMissingOrEmpty(root))
+            return fail(error, describe(root) + " is neither empty nor a Nimbrel machine; refusing to use it");
+        if (!MachineBuilder::buildSkeleton(root, &why) || !MachineBuilder::writeStamp(root, std::string(), &why))
+            return fail(error, why);
+    }
+    if (!MachineBuilder::ensureUserFolders(root, &why) || !StandinInstaller::install(root, &why))
+        return fail(error, why);
+    RegistryStore store(root + "/registry");
+    if (!MachineBuilder::refreshProcessorKey(store, &why))
+        return fail(error, why);
+    return true;
+}
+
+bool useMachine(const std::string &given, std::wstring *error)
+{
+    std::string root;
+    if (!absoluteRoot(given, &root, error))
+        return false;
+    if (!prepareMachine(root, error) || !attachMachine(root, error))
+        return false;
+    MachineEnvironment::apply(root);
+    return true;
+}
+
+bool attachStandinMachine(std::wstring *error)
+{
+    if (const char *env = std::getenv("NIMBREL_MACHINE"); env && *env)
+        return attachMachine(env, error);
+    // <root>/drive_c/Windows/System32/<program>
+    std::string folder = fileops::parentOf(fileops::executablePath());
+    for (int i = 0; i < 3 && !folder.empty(); ++i)
+        folder = fileops::parentOf(folder);
+    if (folder.empty() || !MachineBuilder::readStamp(folder, nullptr))
+        return fail(error, "no machine: NIMBREL_MACHINE is not set and this program does not live in a machine's System32");
+    return attachMachine(folder, error);
+}
+
+std::vector<std::string> environmentNames()
+{
+    return MachineEnvironment::names();
+}
+
+bool importRegistry(const std::vector<std::uint8_t> &bytes, std::string *error)
+{
+    const auto machine = MachineState::current();
+    if (!machine) {
+        if (error)
+            *error = "no machine is active";
+        return false;
+    }
+    RegImport import;
+    if (!import.parse(bytes)) {
+        if (error)
+            *error = import.error().toString();
+        return false;
+    }
+    const Status status = machine->registry->modify([&](RegNode *hklm, RegNode *hkcu, unsigned *dirty) {
+        *dirty = import.applyTo(hklm, hkcu);
+        return kSuccess;
+    });
+    if (status != kSuccess) {
+        if (error) {
+            std::string problem = machine->registry->problem(Hive::LocalMachine);
+            if (problem.empty())
+                problem = machine->registry->problem(Hive::CurrentUser);
+            *error = "the registry could not be written (error " + std::to_string(status) + ") " + problem;
+        }
+        return false;
+    }
+    return true;
+}
+
+bool buildDemoMachine(const std::string &given, const std::string &descriptionDir, std::wstring *error)
+{
+    std::string root;
+    if (!absoluteRoot(given, &root, error))
+        return false;
+    DemoDescription description;
+    std::string why;
+    if (!description.load(descriptionDir, &why))
+        return fail(error, why);
+    if (!MachineBuilder::isMissingOrEmpty(root)) {
+        // Only ever clear a folder that this program made.
+        if (!MachineBuilder::readStamp(root, nullptr))
+            return fail(error, describe(root) + " is neither empty nor a Nimbrel machine; refusing to replace it");
+        if (!fileops::removeTree(root))
+            return fail(error, "cannot remove the old machine at " + describe(root));
+    }
+    if (!MachineBuilder::buildSkeleton(root, &why) || !StandinInstaller::install(root, &why)
+        || !description.applyTo(root, &why) || !MachineBuilder::writeStamp(root, description.hash(), &why))
+        return fail(error, why);
+    return true;
+}
+
+std::string demoDescriptionDirectory()
+{
+    if (const char *env = std::getenv("NIMBREL_DEMO_DESCRIPTION"); env && *env)
+        return env;
+    return NIMBREL_DEMO_DESCRIPTION_DIR;
+}
+
+std::string standinSourceDirectory()
+{
+    return StandinInstaller::sourceDirectory();
+}
+
+} // namespace platform::emulated
+
+namespace platform {
+
+bool prepareProcessEnvironment(std::wstring *error)
+{
+    using namespace emulated;
+    if (const char *env = std::getenv("NIMBREL_MACHINE"); env && *env)
+        return useMachine(env, error);
+
+    // The per-user demo machine, rebuilt when its description changed.
+    std::string base;
+    if (const char *xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && xdg[0] == '/') {
+        base = xdg;
+    } else if (const char *home = std::getenv("HOME"); home && *home) {
+        base = std::string(home) + "/.local/share";
+    } else {
+        if (error)
+            *error = L"neither NIMBREL_MACHINE nor HOME is set";
+        return false;
+    }
+    const std::string root = base + "/Nimbrel/demo-machine";
+    const std::string descriptionDir = demoDescriptionDirectory();
+    DemoDescription description;
+    std::string why;
+    if (!descriptionDir.empty() && description.load(descriptionDir, &why)) {
+        std::string stamped;
+        const bool isMachine = MachineBuilder::readStamp(root, &stamped);
+        if (!isMachine || stamped != description.hash()) {
+            if (!buildDemoMachine(root, descriptionDir, error))
+                return false;
+        }
+    }
+    // Without a description (an installed build) the machine is the skeleton.
+    return useMachine(root, error);
+}
+
+} // namespace platform

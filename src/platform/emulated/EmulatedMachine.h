@@ -1,0 +1,60 @@
+#pragma once
+
+// Emulated-machine controls for tests, tools and stand-ins (Linux only; the
+// product itself only calls platform::prepareProcessEnvironment()).
+//
+// Machine layout (<root> is the machine folder):
+//   drive_c/                  drive C: (Windows, Program Files, ProgramData, Users/demo ...)
+//   drive_c/Windows/System32  the command stand-ins (reg, reg.exe, ...) as hard links or copies
+//   registry/HKLM.reg, HKCU.reg   the hives in .reg export syntax (see RegistryStore.h)
+//   icons/<path below drive_c>.ico  icon of a file that carries no icon itself (fileIcon)
+//   shell/indirect-strings.txt     SHLoadIndirectString table: "source<TAB>text" per line
+//   no-such-drive             a plain file; every non-C: path maps below it
+//   runtime/                  XDG_RUNTIME_DIR of processes on this machine
+//   nimbrel-machine.txt       stamp: marks the folder as a machine (and the demo's description hash)
+// The user of every emulated machine is "demo" (C:\Users\demo).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform::emulated {
+
+inline constexpr char kUserName[] = "demo";
+
+// Makes root a machine: builds the skeleton when the folder is missing or empty,
+// refreshes the stand-ins and the processor name. Refuses a non-empty folder
+// that is not a machine, so a mistyped NIMBREL_MACHINE never fills a real folder.
+bool prepareMachine(const std::string &root, std::wstring *error);
+
+// prepareMachine, then makes root the process's machine and points the
+// environment (HOME, TMPDIR, XDG_*, USERPROFILE, APPDATA, TEMP, PATH,
+// NIMBREL_MACHINE, SystemRoot ...) at it, as prepareProcessEnvironment does.
+bool useMachine(const std::string &root, std::wstring *error);
+
+// Makes root the process's machine without changing anything on disk or in the
+// environment (stand-ins act on the machine that started them).
+bool attachMachine(const std::string &root, std::wstring *error);
+
+// For stand-ins: the machine from NIMBREL_MACHINE, else the one whose
+// drive_c/Windows/System32 holds the running executable.
+bool attachStandinMachine(std::wstring *error);
+
+// The environment variables useMachine sets (so a caller can restore them).
+std::vector<std::string> environmentNames();
+
+// Imports .reg text (or file bytes) into the active machine in one locked
+// write; nothing changes when the text is malformed. error names the line.
+bool importRegistry(const std::vector<std::uint8_t> &bytes, std::string *error);
+
+// Builds the per-user demo machine into root from a description folder (see
+// tools/demogen/README.md). Replaces an earlier machine there (only a folder
+// that carries the machine stamp).
+bool buildDemoMachine(const std::string &root, const std::string &descriptionDir, std::wstring *error);
+
+// The folder the demo description is read from (compiled in, overridable with
+// NIMBREL_DEMO_DESCRIPTION), and the folder the stand-in programs are installed from.
+std::string demoDescriptionDirectory();
+std::string standinSourceDirectory();
+
+} // namespace platform::emulated

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform::emulated {
+
+// The process environment of a program running on an emulated machine.
+// Variables Windows programs read keep their Windows form ("C:\\Windows");
+// the ones Qt and the C library open directly (HOME, TMPDIR, TEMP, APPDATA,
+// XDG_*) are host paths inside the machine, so nothing reaches the real home or /tmp.
+class MachineEnvironment
+{
+public:
+    static void apply(const std::string &root);
+    static std::vector<std::string> names();
+};
+
+} // namespace platform::emulated

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+// Windows paths on an emulated machine. Drive C: is <root>/drive_c; every other
+// form (other drives, Z:, UNC, relative) lands below <root>/no-such-drive, a
+// plain file, so nothing can ever exist or be created there.
+namespace platform::emulated {
+
+struct Machine;
+
+std::string mapToHost(const Machine &machine, const std::wstring &windowsPath);
+std::wstring mapToWindows(const Machine &machine, const std::string &hostPath);
+
+// The same on a bare root folder (the generator works on machines it has not attached).
+std::string mapToHost(const std::string &root, const std::wstring &windowsPath);
+
+// True when the host path lies inside drive_c of the machine (lexically or
+// after resolving links), for termination and image-path checks.
+bool isInsideDriveC(const Machine &machine, const std::string &hostPath);
+
+inline constexpr char kNoSuchDrive[] = "no-such-drive";
+
+} // namespace platform::emulated

@@ -1,0 +1,467 @@
+#include "platform/Processes.h"
+
+#include "platform/Paths.h"
+#include "platform/emulated/CommandLine.h"
+#include "platform/emulated/FileOps.h"
+#include "platform/emulated/MachineState.h"
+#include "platform/emulated/PathMapping.h"
+#include "platform/emulated/ProcessTable.h"
+#include "platform/emulated/WideText.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+extern char **environ;
+
+#ifndef SYS_pidfd_open
+#define SYS_pidfd_open 434
+#endif
+#ifndef SYS_pidfd_send_signal
+#define SYS_pidfd_send_signal 424
+#endif
+
+namespace platform {
+
+using emulated::ProcessTable;
+
+namespace {
+
+constexpr std::uint32_t kErrorFileNotFound = 2;
+constexpr std::uint32_t kErrorPathNotFound = 3;
+constexpr std::uint32_t kErrorAccessDenied = 5;
+constexpr std::uint32_t kErrorBadExeFormat = 193;
+constexpr std::uint32_t kErrorNoAssociation = 1155;
+constexpr std::uint32_t kProcessQueryInformation = 0x0400;
+
+std::string readLink(const std::string &path)
+{
+    char buf[4096];
+    const ssize_t n = ::readlink(path.c_str(), buf, sizeof buf - 1);
+    if (n <= 0)
+        return std::string();
+    std::string target(buf, static_cast<std::size_t>(n));
+    const std::string deleted = " (deleted)";
+    if (target.size() > deleted.size() && target.compare(target.size() - deleted.size(), deleted.size(), deleted) == 0)
+        target.erase(target.size() - deleted.size());
+    return target;
+}
+
+// Field 22 of /proc/<pid>/stat: tells a process from a later one with the same id.
+std::uint64_t startTime(pid_t pid, char *state)
+{
+    std::string text;
+    if (!emulated::fileops::readText("/proc/" + std::to_string(pid) + "/stat", &text))
+        return 0;
+    const std::size_t close = text.rfind(')');
+    if (close == std::string::npos || close + 2 >= text.size())
+        return 0;
+    if (state)
+        *state = text[close + 2];
+    std::size_t pos = close + 2;
+    for (int field = 3; field < 22; ++field) {
+        pos = text.find(' ', pos);
+        if (pos == std::string::npos)
+            return 0;
+        ++pos;
+    }
+    return std::strtoull(text.c_str() + pos, nullptr, 10);
+}
+
+int pidfdOpen(pid_t pid)
+{
+    const long fd = ::syscall(SYS_pidfd_open, pid, 0);
+    if (fd >= 0)
+        ::fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
+    return fd < 0 ? -1 : static_cast<int>(fd);
+}
+
+std::uint64_t nowMs()
+{
+    struct timespec ts;
+    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<std::uint64_t>(ts.tv_sec) * 1000 + static_cast<std::uint64_t>(ts.tv_nsec) / 1000000;
+}
+
+} // namespace
+
+struct ProcessHandle::Impl
+{
+    pid_t pid = 0;
+    int pidfd = -1;
+    std::uint32_t access = 0;
+    bool child = false;
+    std::uint64_t start = 0;
+    std::string image; // host path of the executable, read while it ran
+    mutable bool ended = false;
+    mutable std::uint32_t code = 0;
+
+    ~Impl()
+    {
+        if (pidfd >= 0)
+            ::close(pidfd);
+    }
+
+    // Whether the process has ended; children are reaped on the way.
+    bool hasEnded() const
+    {
+        if (ended)
+            return true;
+        if (child) {
+            std::uint32_t c = 0;
+            if (ProcessTable::instance().pollChild(pid, &c)) {
+                ended = true;
+                code = c;
+            }
+            return ended;
+        }
+        if (pidfd >= 0) {
+            struct pollfd p = {pidfd, POLLIN, 0};
+            if (::poll(&p, 1, 0) > 0)
+                ended = true;
+            return ended;
+        }
+        char state = 0;
+        const std::uint64_t now = startTime(pid, &state);
+        if (now == 0 || now != start || state == 'Z' || state == 'X')
+            ended = true;
+        return ended;
+    }
+};
+
+ProcessHandle::ProcessHandle() = default;
+ProcessHandle::~ProcessHandle() = default;
+ProcessHandle::ProcessHandle(ProcessHandle &&other) noexcept = default;
+ProcessHandle &ProcessHandle::operator=(ProcessHandle &&other) noexcept = default;
+ProcessHandle::ProcessHandle(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
+
+std::optional<std::vector<ProcessEntry>> processSnapshot()
+{
+    DIR *dir = ::opendir("/proc");
+    if (!dir)
+        return std::nullopt;
+    std::vector<ProcessEntry> entries;
+    while (dirent *entry = ::readdir(dir)) {
+        char *end = nullptr;
+        const unsigned long pid = std::strtoul(entry->d_name, &end, 10);
+        if (!end || *end != '\0' || pid == 0)
+            continue;
+        const std::string base = "/proc/" + std::string(entry->d_name);
+        std::string name = emulated::fileops::fileNameOf(readLink(base + "/exe"));
+        if (name.empty()) {
+            std::string comm;
+            if (!emulated::fileops::readText(base + "/comm", &comm))
+                continue; // gone meanwhile
+            while (!comm.empty() && comm.back() == '\n')
+                comm.pop_back();
+            name = comm;
+        }
+        entries.push_back(ProcessEntry{static_cast<std::uint32_t>(pid), emulated::fromUtf8(name)});
+    }
+    ::closedir(dir);
+    return entries;
+}
+
+ProcessHandle ProcessHandle::open(std::uint32_t access, std::uint32_t processId)
+{
+    if (processId == 0)
+        return ProcessHandle();
+    const auto pid = static_cast<pid_t>(processId);
+    auto impl = std::make_unique<Impl>();
+    impl->pid = pid;
+    impl->access = access;
+    impl->start = startTime(pid, nullptr);
+    if (impl->start == 0 && !emulated::fileops::exists("/proc/" + std::to_string(pid)))
+        return ProcessHandle();
+    if ((access & processAccess::Terminate) && ::kill(pid, 0) != 0 && errno == EPERM)
+        return ProcessHandle(); // not ours to terminate: Windows refuses the handle
+    impl->child = ProcessTable::instance().isChild(pid);
+    impl->pidfd = pidfdOpen(pid);
+    impl->image = readLink("/proc/" + std::to_string(pid) + "/exe");
+    return ProcessHandle(std::move(impl));
+}
+
+bool ProcessHandle::isValid() const
+{
+    return d != nullptr;
+}
+
+void ProcessHandle::close()
+{
+    d.reset();
+    ProcessTable::instance().reapEnded();
+}
+
+Status ProcessHandle::queryImageName(wchar_t *buffer, std::uint32_t *size) const
+{
+    if (!d)
+        return kInvalidHandle;
+    if (!buffer || !size)
+        return kInvalidParameter;
+    if (!(d->access & (processAccess::QueryLimitedInformation | kProcessQueryInformation)))
+        return kAccessDenied;
+    if (d->image.empty())
+        return kAccessDenied; // kernel threads and other users' processes
+    const std::wstring path = windowsPath(emulated::fromUtf8(d->image));
+    if (path.size() + 1 > *size)
+        return kInsufficientBuffer;
+    std::memcpy(buffer, path.data(), path.size() * sizeof(wchar_t));
+    buffer[path.size()] = L'\0';
+    *size = static_cast<std::uint32_t>(path.size());
+    return kSuccess;
+}
+
+bool ProcessHandle::terminate(std::uint32_t exitCode) const
+{
+    if (!d || !(d->access & processAccess::Terminate))
+        return false;
+    const auto machine = emulated::MachineState::current();
+    if (!machine || d->image.empty() || !emulated::isInsideDriveC(*machine, d->image))
+        return false; // only ever a program of the emulated machine
+    if (d->hasEnded())
+        return false;
+    ProcessTable::instance().noteTerminated(d->pid, exitCode);
+    int r;
+    if (d->pidfd >= 0)
+        r = static_cast<int>(::syscall(SYS_pidfd_send_signal, d->pidfd, SIGKILL, nullptr, 0));
+    else
+        r = ::kill(d->pid, SIGKILL);
+    return r == 0;
+}
+
+std::uint32_t ProcessHandle::wait(std::uint32_t timeoutMs) const
+{
+    if (!d || !(d->access & processAccess::Synchronize))
+        return kWaitFailed;
+    const bool infinite = timeoutMs == 0xFFFFFFFFu;
+    const std::uint64_t deadline = nowMs() + timeoutMs;
+    std::uint32_t pause = 1;
+    while (true) {
+        if (d->hasEnded())
+            return kWaitObject0;
+        const std::uint64_t now = nowMs();
+        if (!infinite && now >= deadline)
+            return kWaitTimeout;
+        const std::uint64_t left = infinite ? 100 : deadline - now;
+        if (d->pidfd >= 0) {
+            // Readable once the process has ended; a child then still needs reaping.
+            struct pollfd p = {d->pidfd, POLLIN, 0};
+            ::poll(&p, 1, static_cast<int>(left < 100 ? left : 100));
+        } else {
+            sleepFor(static_cast<std::uint32_t>(left < pause ? left : pause));
+            pause = pause < 50 ? pause * 2 : 50;
+        }
+    }
+}
+
+bool ProcessHandle::exitCode(std::uint32_t *code) const
+{
+    if (!d || !code)
+        return false;
+    if (!(d->access & (processAccess::QueryLimitedInformation | kProcessQueryInformation)))
+        return false;
+    if (!d->hasEnded()) {
+        *code = kStillActive;
+        return true;
+    }
+    if (d->child) {
+        *code = d->code;
+        return true;
+    }
+    // Another process's child: only a code we set ourselves is known.
+    return ProcessTable::instance().terminatedCode(d->pid, code);
+}
+
+namespace {
+
+bool isExecutableFile(const std::string &path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+bool hasExtension(const std::wstring &name)
+{
+    const std::size_t dot = name.rfind(L'.');
+    return dot != std::wstring::npos && dot > 0 && name.find_first_of(L"\\/", dot) == std::wstring::npos;
+}
+
+// A bare program name the way Windows finds it: System32 and the Windows folder
+// first, then PATH; names compare without case, ".exe" may be left out.
+std::string findOnPath(const std::wstring &name)
+{
+    std::vector<std::wstring> candidates = {name};
+    if (!hasExtension(name))
+        candidates.push_back(name + L".exe");
+    else if (emulated::equalsIgnoreCase(name.substr(name.size() >= 4 ? name.size() - 4 : 0), L".exe"))
+        candidates.push_back(name.substr(0, name.size() - 4)); // host programs have no extension
+
+    std::vector<std::string> folders;
+    if (const auto machine = emulated::MachineState::current()) {
+        folders.push_back(machine->driveC() + "/Windows/System32");
+        folders.push_back(machine->driveC() + "/Windows");
+    }
+    if (const char *path = std::getenv("PATH")) {
+        std::string all = path;
+        std::size_t start = 0;
+        while (start <= all.size()) {
+            std::size_t end = all.find(':', start);
+            if (end == std::string::npos)
+                end = all.size();
+            if (end > start)
+                folders.push_back(all.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    for (const auto &folder : folders) {
+        for (const auto &candidate : candidates) {
+            const std::string exact = folder + "/" + emulated::toUtf8(candidate);
+            if (isExecutableFile(exact))
+                return exact;
+        }
+        DIR *dir = ::opendir(folder.c_str());
+        if (!dir)
+            continue;
+        std::string found;
+        while (dirent *entry = ::readdir(dir)) {
+            const std::wstring entryName = emulated::fromUtf8(entry->d_name);
+            for (const auto &candidate : candidates) {
+                if (emulated::equalsIgnoreCase(entryName, candidate)
+                    && isExecutableFile(folder + "/" + entry->d_name)) {
+                    found = folder + "/" + entry->d_name;
+                    break;
+                }
+            }
+            if (!found.empty())
+                break;
+        }
+        ::closedir(dir);
+        if (!found.empty())
+            return found;
+    }
+    return std::string();
+}
+
+bool setError(std::uint32_t *lastError, std::uint32_t code)
+{
+    if (lastError)
+        *lastError = code;
+    return false;
+}
+
+} // namespace
+
+bool shellExecute(const ShellExecuteRequest &request, ProcessHandle *process, std::uint32_t *lastError)
+{
+    ProcessTable::instance().reapEnded();
+    if (process)
+        *process = ProcessHandle();
+    const std::wstring verb = emulated::fold(request.verb);
+    if (!verb.empty() && verb != L"OPEN" && verb != L"RUNAS")
+        return setError(lastError, kErrorNoAssociation);
+    if (request.file.empty())
+        return setError(lastError, kErrorFileNotFound);
+
+    std::string program;
+    const bool isPath = request.file.find_first_of(L"\\/:") != std::wstring::npos;
+    if (isPath) {
+        program = emulated::toUtf8(hostPath(request.file));
+        if (!emulated::fileops::exists(program) && !hasExtension(request.file))
+            program = emulated::toUtf8(hostPath(request.file + L".exe"));
+        if (!emulated::fileops::exists(program))
+            return setError(lastError, kErrorFileNotFound);
+    } else {
+        program = findOnPath(request.file);
+        if (program.empty())
+            return setError(lastError, kErrorFileNotFound);
+    }
+    if (emulated::fileops::isDirectory(program))
+        return setError(lastError, kErrorNoAssociation);
+    if (::access(program.c_str(), X_OK) != 0) {
+        const std::wstring lower = emulated::fold(request.file);
+        const bool exe = lower.size() >= 4 && lower.compare(lower.size() - 4, 4, L".EXE") == 0;
+        return setError(lastError, exe ? kErrorBadExeFormat : kErrorNoAssociation);
+    }
+
+    std::string directory;
+    if (!request.directory.empty()) {
+        directory = emulated::toUtf8(hostPath(request.directory));
+        if (!emulated::fileops::isDirectory(directory))
+            return setError(lastError, kErrorPathNotFound);
+    }
+
+    std::vector<std::string> args = {program};
+    for (const auto &arg : emulated::splitCommandLineArguments(request.parameters))
+        args.push_back(emulated::toUtf8(arg));
+    std::vector<char *> argv;
+    for (auto &arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attr;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attr);
+    if (!directory.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+    // Start the program with default signal handling, whatever this process ignores.
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGCHLD);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGTERM);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    pid_t pid = 0;
+    const int rc = ::posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attr);
+    if (rc != 0) {
+        switch (rc) {
+        case ENOENT:
+            return setError(lastError, kErrorFileNotFound);
+        case ENOEXEC:
+            return setError(lastError, kErrorBadExeFormat);
+        default:
+            return setError(lastError, kErrorAccessDenied);
+        }
+    }
+    ProcessTable::instance().addChild(pid);
+    if (process && (request.mask & kSeeMaskNoCloseProcess)) {
+        auto impl = std::make_unique<ProcessHandle::Impl>();
+        impl->pid = pid;
+        impl->access = 0x001FFFFF; // PROCESS_ALL_ACCESS, as ShellExecuteEx hands out
+        impl->child = true;
+        impl->pidfd = pidfdOpen(pid);
+        impl->start = startTime(pid, nullptr);
+        impl->image = program;
+        *process = ProcessHandle(std::move(impl));
+    }
+    if (lastError)
+        *lastError = 0;
+    return true;
+}
+
+void sleepFor(std::uint32_t milliseconds)
+{
+    struct timespec ts;
+    ts.tv_sec = milliseconds / 1000;
+    ts.tv_nsec = static_cast<long>(milliseconds % 1000) * 1000000L;
+    while (::nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+    }
+}
+
+} // namespace platform

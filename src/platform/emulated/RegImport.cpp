@@ -1,0 +1,405 @@
+#include "platform/emulated/RegImport.h"
+
+#include "platform/emulated/RegPath.h"
+#include "platform/emulated/RegTree.h"
+#include "platform/emulated/WideText.h"
+
+namespace platform::emulated {
+
+namespace {
+
+constexpr wchar_t kHeader5[] = L"Windows Registry Editor Version 5.00";
+constexpr wchar_t kHeader4[] = L"REGEDIT4";
+
+bool isSpace(wchar_t ch)
+{
+    return ch == L' ' || ch == L'\t';
+}
+
+std::wstring trimmed(const std::wstring &s)
+{
+    std::size_t b = 0;
+    std::size_t e = s.size();
+    while (b < e && (isSpace(s[b]) || s[b] == 0xFEFF))
+        ++b;
+    while (e > b && isSpace(s[e - 1]))
+        --e;
+    return s.substr(b, e - b);
+}
+
+int hexDigit(wchar_t ch)
+{
+    if (ch >= L'0' && ch <= L'9')
+        return ch - L'0';
+    if (ch >= L'a' && ch <= L'f')
+        return ch - L'a' + 10;
+    if (ch >= L'A' && ch <= L'F')
+        return ch - L'A' + 10;
+    return -1;
+}
+
+// Only whitespace or a comment may follow a complete item.
+bool onlyTrailer(const std::wstring &s, std::size_t pos)
+{
+    while (pos < s.size() && isSpace(s[pos]))
+        ++pos;
+    return pos == s.size() || s[pos] == L';';
+}
+
+bool startsWithNoCase(const std::wstring &s, std::size_t pos, const wchar_t *prefix)
+{
+    for (std::size_t i = 0; prefix[i]; ++i) {
+        if (pos + i >= s.size() || foldChar(s[pos + i]) != foldChar(prefix[i]))
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::uint8_t> utf16WithTerminator(const std::wstring &text)
+{
+    std::vector<std::uint8_t> bytes = toUtf16Le(text);
+    bytes.push_back(0);
+    bytes.push_back(0);
+    return bytes;
+}
+
+} // namespace
+
+std::string RegImport::Error::toString() const
+{
+    return "line " + std::to_string(line) + ": " + message;
+}
+
+bool RegImport::fail(int line, std::string message)
+{
+    m_error.line = line;
+    m_error.message = std::move(message);
+    m_operations.clear();
+    return false;
+}
+
+std::wstring RegImport::decode(const std::vector<std::uint8_t> &bytes)
+{
+    if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE)
+        return fromUtf16Le(bytes.data() + 2, bytes.size() - 2);
+    std::size_t skip = 0;
+    if (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF)
+        skip = 3;
+    return fromUtf8(std::string(bytes.begin() + static_cast<std::ptrdiff_t>(skip), bytes.end()));
+}
+
+bool RegImport::parse(const std::vector<std::uint8_t> &bytes)
+{
+    return parseText(decode(bytes));
+}
+
+bool RegImport::parseText(const std::wstring &text)
+{
+    m_operations.clear();
+    m_error = Error{};
+
+    std::vector<std::wstring> lines;
+    {
+        std::wstring current;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const wchar_t ch = text[i];
+            if (ch == L'\r' || ch == L'\n') {
+                lines.push_back(current);
+                current.clear();
+                if (ch == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n')
+                    ++i;
+            } else {
+                current.push_back(ch);
+            }
+        }
+        if (!current.empty())
+            lines.push_back(current);
+    }
+
+    std::size_t index = 0;
+    while (index < lines.size() && trimmed(lines[index]).empty())
+        ++index;
+    if (index == lines.size())
+        return fail(1, "empty file: the first line must be \"Windows Registry Editor Version 5.00\" or \"REGEDIT4\"");
+    const std::wstring header = trimmed(lines[index]);
+    bool version4 = false;
+    if (header == kHeader4) {
+        version4 = true;
+    } else if (header != kHeader5) {
+        return fail(static_cast<int>(index) + 1,
+                    "the first line must be \"Windows Registry Editor Version 5.00\" or \"REGEDIT4\"");
+    }
+    ++index;
+
+    bool haveKey = false;
+    bool keyDeleted = false;
+    Hive hive = Hive::LocalMachine;
+    std::vector<std::wstring> keyPath;
+
+    for (; index < lines.size(); ++index) {
+        const int lineNo = static_cast<int>(index) + 1;
+        const std::wstring line = trimmed(lines[index]);
+        if (line.empty() || line[0] == L';')
+            continue;
+
+        if (line[0] == L'[') {
+            const std::size_t close = line.rfind(L']');
+            if (close == std::wstring::npos || !onlyTrailer(line, close + 1))
+                return fail(lineNo, "key line without its closing \"]\"");
+            std::wstring name = line.substr(1, close - 1);
+            bool deletion = false;
+            if (!name.empty() && name[0] == L'-') {
+                deletion = true;
+                name.erase(0, 1);
+            }
+            std::string why;
+            if (!parseRootedKey(name, &hive, &keyPath, &why))
+                return fail(lineNo, why);
+            if (deletion && keyPath.empty())
+                return fail(lineNo, "a hive root cannot be deleted");
+            RegOperation op;
+            op.kind = deletion ? RegOperation::Kind::DeleteKey : RegOperation::Kind::CreateKey;
+            op.hive = hive;
+            op.path = keyPath;
+            op.line = lineNo;
+            m_operations.push_back(std::move(op));
+            haveKey = true;
+            keyDeleted = deletion;
+            continue;
+        }
+
+        if (line[0] != L'"' && line[0] != L'@')
+            return fail(lineNo, "expected a key in brackets, a value or a comment");
+        if (!haveKey)
+            return fail(lineNo, "value before the first key");
+        if (keyDeleted)
+            return fail(lineNo, "value under a key that this file deletes");
+
+        // The value name.
+        std::size_t pos = 0;
+        std::wstring valueName;
+        if (line[0] == L'@') {
+            pos = 1;
+        } else {
+            pos = 1;
+            bool closed = false;
+            while (pos < line.size()) {
+                const wchar_t ch = line[pos++];
+                if (ch == L'\\') {
+                    if (pos < line.size() && (line[pos] == L'\\' || line[pos] == L'"')) {
+                        valueName.push_back(line[pos++]);
+                        continue;
+                    }
+                    return fail(lineNo, "unknown escape in value name (write \\\\ for a backslash)");
+                }
+                if (ch == L'"') {
+                    closed = true;
+                    break;
+                }
+                valueName.push_back(ch);
+            }
+            if (!closed)
+                return fail(lineNo, "value name without its closing quote");
+            if (checkValueName(valueName) != kSuccess)
+                return fail(lineNo, "value name too long or holding control characters");
+        }
+        while (pos < line.size() && isSpace(line[pos]))
+            ++pos;
+        if (pos >= line.size() || line[pos] != L'=')
+            return fail(lineNo, "expected \"=\" after the value name");
+        ++pos;
+        while (pos < line.size() && isSpace(line[pos]))
+            ++pos;
+
+        RegOperation op;
+        op.hive = hive;
+        op.path = keyPath;
+        op.valueName = valueName;
+        op.line = lineNo;
+
+        if (pos < line.size() && line[pos] == L'-') {
+            if (!onlyTrailer(line, pos + 1))
+                return fail(lineNo, "unexpected text after \"-\"");
+            op.kind = RegOperation::Kind::DeleteValue;
+            m_operations.push_back(std::move(op));
+            continue;
+        }
+
+        op.kind = RegOperation::Kind::SetValue;
+        if (pos < line.size() && line[pos] == L'"') {
+            std::wstring data;
+            bool closed = false;
+            ++pos;
+            while (pos < line.size()) {
+                const wchar_t ch = line[pos++];
+                if (ch == L'\\') {
+                    if (pos < line.size() && (line[pos] == L'\\' || line[pos] == L'"')) {
+                        data.push_back(line[pos++]);
+                        continue;
+                    }
+                    return fail(lineNo, "unknown escape in string data (write \\\\ for a backslash)");
+                }
+                if (ch == L'"') {
+                    closed = true;
+                    break;
+                }
+                data.push_back(ch);
+            }
+            if (!closed)
+                return fail(lineNo, "string data without its closing quote");
+            if (!onlyTrailer(line, pos))
+                return fail(lineNo, "unexpected text after the string data");
+            op.type = static_cast<std::uint32_t>(RegType::String);
+            op.data = utf16WithTerminator(data);
+            m_operations.push_back(std::move(op));
+            continue;
+        }
+
+        if (startsWithNoCase(line, pos, L"dword:")) {
+            pos += 6;
+            std::uint32_t value = 0;
+            int digits = 0;
+            while (pos < line.size() && hexDigit(line[pos]) >= 0) {
+                value = (value << 4) | static_cast<std::uint32_t>(hexDigit(line[pos]));
+                ++pos;
+                ++digits;
+            }
+            if (digits == 0 || digits > 8 || !onlyTrailer(line, pos))
+                return fail(lineNo, "dword data must be 1 to 8 hexadecimal digits");
+            op.type = static_cast<std::uint32_t>(RegType::Dword);
+            op.data = {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>((value >> 8) & 0xFF),
+                       static_cast<std::uint8_t>((value >> 16) & 0xFF),
+                       static_cast<std::uint8_t>((value >> 24) & 0xFF)};
+            m_operations.push_back(std::move(op));
+            continue;
+        }
+
+        if (startsWithNoCase(line, pos, L"hex")) {
+            pos += 3;
+            std::uint32_t type = static_cast<std::uint32_t>(RegType::Binary);
+            if (pos < line.size() && line[pos] == L'(') {
+                ++pos;
+                std::uint32_t t = 0;
+                int digits = 0;
+                while (pos < line.size() && hexDigit(line[pos]) >= 0) {
+                    t = (t << 4) | static_cast<std::uint32_t>(hexDigit(line[pos]));
+                    ++pos;
+                    ++digits;
+                }
+                if (digits == 0 || digits > 8 || pos >= line.size() || line[pos] != L')')
+                    return fail(lineNo, "hex(N): needs a hexadecimal type number");
+                ++pos;
+                type = t;
+            }
+            if (pos >= line.size() || line[pos] != L':')
+                return fail(lineNo, "expected \":\" after hex");
+            ++pos;
+
+            // Byte list, continued on the next line after a trailing backslash.
+            std::vector<std::uint8_t> bytes;
+            std::wstring rest = line.substr(pos);
+            int restLine = lineNo;
+            bool expectByte = false; // after a comma, a further byte may follow
+            while (true) {
+                std::size_t p = 0;
+                bool continued = false;
+                while (p < rest.size()) {
+                    const wchar_t ch = rest[p];
+                    if (isSpace(ch)) {
+                        ++p;
+                    } else if (ch == L'\\') {
+                        if (!onlyTrailer(rest, p + 1))
+                            return fail(restLine, "unexpected text after the line continuation");
+                        continued = true;
+                        break;
+                    } else if (ch == L';') {
+                        break;
+                    } else if (hexDigit(ch) >= 0) {
+                        int v = hexDigit(ch);
+                        ++p;
+                        if (p < rest.size() && hexDigit(rest[p]) >= 0) {
+                            v = v * 16 + hexDigit(rest[p]);
+                            ++p;
+                        }
+                        if (p < rest.size() && hexDigit(rest[p]) >= 0)
+                            return fail(restLine, "hex bytes are at most two digits");
+                        bytes.push_back(static_cast<std::uint8_t>(v));
+                        expectByte = false;
+                        while (p < rest.size() && isSpace(rest[p]))
+                            ++p;
+                        if (p < rest.size() && rest[p] == L',') {
+                            ++p;
+                            expectByte = true;
+                        } else if (p < rest.size() && rest[p] != L'\\' && rest[p] != L';') {
+                            return fail(restLine, "hex bytes must be separated by commas");
+                        }
+                    } else {
+                        return fail(restLine, "bad character in hex data");
+                    }
+                }
+                if (!continued)
+                    break;
+                ++index;
+                if (index >= lines.size())
+                    return fail(restLine, "line continuation at the end of the file");
+                rest = trimmed(lines[index]);
+                restLine = static_cast<int>(index) + 1;
+            }
+            (void)expectByte; // a trailing comma before the end is accepted, as regedit does
+
+            if (version4
+                && (type == static_cast<std::uint32_t>(RegType::String)
+                    || type == static_cast<std::uint32_t>(RegType::ExpandString)
+                    || type == static_cast<std::uint32_t>(RegType::MultiString))) {
+                // REGEDIT4 stores these as 8-bit text; the registry keeps UTF-16.
+                const std::wstring asText = fromUtf8(std::string(bytes.begin(), bytes.end()));
+                bytes = toUtf16Le(asText);
+            }
+            op.type = type;
+            op.data = std::move(bytes);
+            m_operations.push_back(std::move(op));
+            continue;
+        }
+
+        return fail(lineNo, "unknown value data (expected \"text\", dword:, hex: or hex(N):)");
+    }
+    return true;
+}
+
+unsigned RegImport::applyTo(RegNode *localMachine, RegNode *currentUser) const
+{
+    unsigned changed = 0;
+    for (const auto &op : m_operations) {
+        RegNode *root = op.hive == Hive::LocalMachine ? localMachine : currentUser;
+        const unsigned bit = op.hive == Hive::LocalMachine ? 1u : 2u;
+        switch (op.kind) {
+        case RegOperation::Kind::CreateKey:
+            if (!findNode(root, op.path)) {
+                ensureNode(root, op.path);
+                changed |= bit;
+            }
+            break;
+        case RegOperation::Kind::DeleteKey: {
+            std::vector<std::wstring> parentPath(op.path.begin(), op.path.end() - 1);
+            if (RegNode *parent = findNode(root, parentPath)) {
+                if (parent->removeChild(op.path.back()))
+                    changed |= bit;
+            }
+            break;
+        }
+        case RegOperation::Kind::SetValue:
+            ensureNode(root, op.path)->setValue(op.valueName, op.type, op.data);
+            changed |= bit;
+            break;
+        case RegOperation::Kind::DeleteValue:
+            if (RegNode *node = findNode(root, op.path)) {
+                if (node->removeValue(op.valueName))
+                    changed |= bit;
+            }
+            break;
+        }
+    }
+    return changed;
+}
+
+} // namespace platform::emulated

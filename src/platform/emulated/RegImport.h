@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/Registry.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform::emulated {
+
+class RegNode;
+
+// One change a .reg file asks for, in file order.
+struct RegOperation
+{
+    enum class Kind { CreateKey, DeleteKey, SetValue, DeleteValue };
+    Kind kind = Kind::CreateKey;
+    Hive hive = Hive::LocalMachine;
+    std::vector<std::wstring> path;
+    std::wstring valueName;
+    std::uint32_t type = 0;
+    std::vector<std::uint8_t> data;
+    int line = 0;
+};
+
+// Reads registry files in the text format regedit and `reg export` write:
+// "Windows Registry Editor Version 5.00" (UTF-8, or UTF-16LE with its byte
+// order mark) and the older "REGEDIT4". The whole file is parsed before
+// anything is applied, so malformed input changes nothing; the error names the
+// first bad line.
+class RegImport
+{
+public:
+    struct Error
+    {
+        int line = 0;
+        std::string message;
+        std::string toString() const;
+    };
+
+    bool parse(const std::vector<std::uint8_t> &bytes);
+    bool parseText(const std::wstring &text);
+
+    const std::vector<RegOperation> &operations() const { return m_operations; }
+    const Error &error() const { return m_error; }
+
+    // Applies the parsed operations to the two hive roots (index 0 HKLM, 1 HKCU).
+    // Returns a bit mask of the hives that changed (1 HKLM, 2 HKCU).
+    unsigned applyTo(RegNode *localMachine, RegNode *currentUser) const;
+
+    // Decodes a file's bytes the way regedit does: UTF-16LE with BOM, UTF-8 with
+    // or without BOM (invalid bytes taken as Latin-1).
+    static std::wstring decode(const std::vector<std::uint8_t> &bytes);
+
+private:
+    bool fail(int line, std::string message);
+
+    std::vector<RegOperation> m_operations;
+    Error m_error;
+};
+
+} // namespace platform::emulated

@@ -1,0 +1,320 @@
+#include "platform/Registry.h"
+
+#include "platform/emulated/MachineState.h"
+#include "platform/emulated/RegPath.h"
+#include "platform/emulated/RegTree.h"
+#include "platform/emulated/RegistryStore.h"
+
+#include <cstring>
+
+namespace platform {
+
+using emulated::RegNode;
+using emulated::RegistryStore;
+
+namespace {
+constexpr std::uint32_t kKeyQueryValue = 0x0001;
+constexpr std::uint32_t kKeySetValue = 0x0002;
+constexpr std::uint32_t kKeyEnumerateSubKeys = 0x0008;
+} // namespace
+
+struct RegKey::Impl
+{
+    std::shared_ptr<RegistryStore> store;
+    Hive hive = Hive::LocalMachine;
+    std::vector<std::wstring> path;
+    std::uint32_t access = 0;
+    // Cached lookup, valid while the store's generation is unchanged.
+    RegNode *node = nullptr;
+    std::uint64_t generation = 0;
+
+    bool allows(std::uint32_t right) const { return (access & right) == right; }
+
+    template<typename Fn>
+    Status withNode(Fn &&fn)
+    {
+        return store->read(hive, [&](RegNode *root, std::uint64_t gen) -> Status {
+            if (gen != generation) {
+                node = emulated::findNode(root, path);
+                generation = gen;
+            }
+            if (!node)
+                return kKeyDeleted;
+            return fn(node);
+        });
+    }
+
+    template<typename Fn>
+    Status modifyNode(Fn &&fn)
+    {
+        return store->modify([&](RegNode *hklm, RegNode *hkcu, unsigned *dirty) -> Status {
+            RegNode *root = hive == Hive::LocalMachine ? hklm : hkcu;
+            RegNode *target = emulated::findNode(root, path);
+            if (!target)
+                return kKeyDeleted;
+            bool changed = false;
+            const Status status = fn(target, &changed);
+            if (changed)
+                *dirty |= hive == Hive::LocalMachine ? 1u : 2u;
+            return status;
+        });
+    }
+};
+
+RegKey::RegKey() = default;
+RegKey::~RegKey() = default;
+RegKey::RegKey(RegKey &&other) noexcept = default;
+RegKey &RegKey::operator=(RegKey &&other) noexcept = default;
+
+namespace {
+
+Status openAt(const std::shared_ptr<RegistryStore> &store, Hive hive, std::vector<std::wstring> base,
+              const std::wstring &path, std::uint32_t access, bool create, RegKey &key,
+              std::unique_ptr<RegKey::Impl> &out)
+{
+    std::vector<std::wstring> components;
+    const Status split = emulated::splitKeyPath(path, &components);
+    if (split != kSuccess)
+        return split;
+    base.insert(base.end(), components.begin(), components.end());
+    Status status;
+    if (create) {
+        status = store->modify([&](RegNode *hklm, RegNode *hkcu, unsigned *dirty) -> Status {
+            RegNode *root = hive == Hive::LocalMachine ? hklm : hkcu;
+            if (!emulated::findNode(root, base)) {
+                emulated::ensureNode(root, base);
+                *dirty |= hive == Hive::LocalMachine ? 1u : 2u;
+            }
+            return kSuccess;
+        });
+    } else {
+        status = store->read(hive, [&](RegNode *root, std::uint64_t) -> Status {
+            return emulated::findNode(root, base) ? kSuccess : kFileNotFound;
+        });
+    }
+    if (status != kSuccess)
+        return status;
+    (void)key;
+    out = std::make_unique<RegKey::Impl>();
+    out->store = store;
+    out->hive = hive;
+    out->path = std::move(base);
+    out->access = access;
+    return kSuccess;
+}
+
+} // namespace
+
+Status RegKey::open(Hive hive, const std::wstring &path, RegAccess access, RegKey &key)
+{
+    const auto machine = emulated::MachineState::current();
+    if (!machine)
+        return kRegistryIoFailed;
+    std::unique_ptr<Impl> impl;
+    const Status status = openAt(machine->registry, hive, {}, path, static_cast<std::uint32_t>(access),
+                                 false, key, impl);
+    if (status == kSuccess)
+        key.d = std::move(impl);
+    return status;
+}
+
+Status RegKey::create(Hive hive, const std::wstring &path, RegKey &key)
+{
+    const auto machine = emulated::MachineState::current();
+    if (!machine)
+        return kRegistryIoFailed;
+    std::unique_ptr<Impl> impl;
+    const Status status = openAt(machine->registry, hive, {}, path,
+                                 static_cast<std::uint32_t>(RegAccess::AllAccess), true, key, impl);
+    if (status == kSuccess)
+        key.d = std::move(impl);
+    return status;
+}
+
+Status RegKey::openSubKey(const std::wstring &path, RegAccess access, RegKey &key) const
+{
+    if (!d)
+        return kInvalidHandle;
+    // The parent must still exist, as a deleted key's handle fails on Windows.
+    const Status alive = d->withNode([](RegNode *) { return kSuccess; });
+    if (alive != kSuccess)
+        return alive;
+    std::unique_ptr<Impl> impl;
+    const Status status = openAt(d->store, d->hive, d->path, path, static_cast<std::uint32_t>(access), false,
+                                 key, impl);
+    if (status == kSuccess)
+        key.d = std::move(impl);
+    return status;
+}
+
+bool RegKey::isOpen() const
+{
+    return d != nullptr;
+}
+
+void RegKey::close()
+{
+    d.reset();
+}
+
+Status RegKey::enumKey(std::uint32_t index, wchar_t *name, std::uint32_t *nameLength) const
+{
+    if (!d)
+        return kInvalidHandle;
+    if (!name || !nameLength)
+        return kInvalidParameter;
+    if (!d->allows(kKeyEnumerateSubKeys))
+        return kAccessDenied;
+    return d->withNode([&](RegNode *node) -> Status {
+        const auto &children = node->children();
+        if (index >= children.size())
+            return kNoMoreItems;
+        const std::wstring &childName = children[index]->name();
+        if (childName.size() + 1 > *nameLength)
+            return kMoreData;
+        std::memcpy(name, childName.data(), childName.size() * sizeof(wchar_t));
+        name[childName.size()] = L'\0';
+        *nameLength = static_cast<std::uint32_t>(childName.size());
+        return kSuccess;
+    });
+}
+
+Status RegKey::queryValue(const std::wstring &name, RegType *type, std::uint8_t *data,
+                          std::uint32_t *dataSize) const
+{
+    if (!d)
+        return kInvalidHandle;
+    if (data && !dataSize)
+        return kInvalidParameter;
+    if (!d->allows(kKeyQueryValue))
+        return kAccessDenied;
+    return d->withNode([&](RegNode *node) -> Status {
+        const emulated::RegValueData *value = node->value(name);
+        if (!value)
+            return kFileNotFound;
+        const auto size = static_cast<std::uint32_t>(value->data.size());
+        if (type)
+            *type = static_cast<RegType>(value->type);
+        if (data) {
+            if (*dataSize < size) {
+                *dataSize = size;
+                return kMoreData;
+            }
+            if (size)
+                std::memcpy(data, value->data.data(), size);
+        }
+        if (dataSize)
+            *dataSize = size;
+        return kSuccess;
+    });
+}
+
+Status RegKey::enumValue(std::uint32_t index, wchar_t *name, std::uint32_t *nameLength, RegType *type,
+                         std::uint8_t *data, std::uint32_t *dataSize) const
+{
+    if (!d)
+        return kInvalidHandle;
+    if (!name || !nameLength || (data && !dataSize))
+        return kInvalidParameter;
+    if (!d->allows(kKeyQueryValue))
+        return kAccessDenied;
+    return d->withNode([&](RegNode *node) -> Status {
+        const auto &values = node->values();
+        if (index >= values.size())
+            return kNoMoreItems;
+        const emulated::RegValueData &value = values[index];
+        const auto size = static_cast<std::uint32_t>(value.data.size());
+        if (value.name.size() + 1 > *nameLength)
+            return kMoreData;
+        if (data && *dataSize < size) {
+            *dataSize = size;
+            return kMoreData;
+        }
+        std::memcpy(name, value.name.data(), value.name.size() * sizeof(wchar_t));
+        name[value.name.size()] = L'\0';
+        *nameLength = static_cast<std::uint32_t>(value.name.size());
+        if (type)
+            *type = static_cast<RegType>(value.type);
+        if (data && size)
+            std::memcpy(data, value.data.data(), size);
+        if (dataSize)
+            *dataSize = size;
+        return kSuccess;
+    });
+}
+
+Status RegKey::queryInfo(std::uint32_t *subKeyCount, std::uint32_t *valueCount) const
+{
+    if (!d)
+        return kInvalidHandle;
+    if (!d->allows(kKeyQueryValue))
+        return kAccessDenied;
+    return d->withNode([&](RegNode *node) -> Status {
+        if (subKeyCount)
+            *subKeyCount = static_cast<std::uint32_t>(node->children().size());
+        if (valueCount)
+            *valueCount = static_cast<std::uint32_t>(node->values().size());
+        return kSuccess;
+    });
+}
+
+Status RegKey::deleteTree(const std::wstring &subKey) const
+{
+    if (!d)
+        return kInvalidHandle;
+    std::vector<std::wstring> components;
+    const Status split = emulated::splitKeyPath(subKey, &components);
+    if (split != kSuccess)
+        return split;
+    if (components.empty() && !d->allows(kKeySetValue))
+        return kAccessDenied;
+    return d->modifyNode([&](RegNode *node, bool *changed) -> Status {
+        if (components.empty()) {
+            *changed = !node->isEmpty();
+            node->clear();
+            return kSuccess;
+        }
+        std::vector<std::wstring> parentPath(components.begin(), components.end() - 1);
+        RegNode *parent = emulated::findNode(node, parentPath);
+        if (!parent || !parent->removeChild(components.back()))
+            return kFileNotFound;
+        *changed = true;
+        return kSuccess;
+    });
+}
+
+Status RegKey::deleteValue(const std::wstring &name) const
+{
+    if (!d)
+        return kInvalidHandle;
+    if (!d->allows(kKeySetValue))
+        return kAccessDenied;
+    return d->modifyNode([&](RegNode *node, bool *changed) -> Status {
+        if (!node->removeValue(name))
+            return kFileNotFound;
+        *changed = true;
+        return kSuccess;
+    });
+}
+
+Status RegKey::setValue(const std::wstring &name, RegType type, const std::uint8_t *data,
+                        std::uint32_t dataSize) const
+{
+    if (!d)
+        return kInvalidHandle;
+    if (!data && dataSize)
+        return kInvalidParameter;
+    const Status nameStatus = emulated::checkValueName(name);
+    if (nameStatus != kSuccess)
+        return nameStatus;
+    if (!d->allows(kKeySetValue))
+        return kAccessDenied;
+    std::vector<std::uint8_t> bytes(data, data + dataSize);
+    return d->modifyNode([&](RegNode *node, bool *changed) -> Status {
+        node->setValue(name, static_cast<std::uint32_t>(type), std::move(bytes));
+        *changed = true;
+        return kSuccess;
+    });
+}
+
+} // namespace platform

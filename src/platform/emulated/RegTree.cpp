@@ -1,0 +1,120 @@
+#include "platform/emulated/RegTree.h"
+
+#include "platform/emulated/WideText.h"
+
+#include <algorithm>
+
+namespace platform::emulated {
+
+RegNode::RegNode(std::wstring name) : m_name(std::move(name)), m_folded(fold(m_name)) {}
+
+std::size_t RegNode::lowerBound(const std::wstring &folded) const
+{
+    const auto it = std::lower_bound(m_children.begin(), m_children.end(), folded,
+                                     [](const std::unique_ptr<RegNode> &node, const std::wstring &key) {
+                                         return node->m_folded < key;
+                                     });
+    return static_cast<std::size_t>(it - m_children.begin());
+}
+
+RegNode *RegNode::child(const std::wstring &name) const
+{
+    const std::wstring folded = fold(name);
+    const std::size_t pos = lowerBound(folded);
+    if (pos < m_children.size() && m_children[pos]->m_folded == folded)
+        return m_children[pos].get();
+    return nullptr;
+}
+
+RegNode *RegNode::ensureChild(const std::wstring &name)
+{
+    const std::wstring folded = fold(name);
+    const std::size_t pos = lowerBound(folded);
+    if (pos < m_children.size() && m_children[pos]->m_folded == folded)
+        return m_children[pos].get();
+    auto node = std::make_unique<RegNode>(name);
+    RegNode *raw = node.get();
+    m_children.insert(m_children.begin() + static_cast<std::ptrdiff_t>(pos), std::move(node));
+    return raw;
+}
+
+bool RegNode::removeChild(const std::wstring &name)
+{
+    const std::wstring folded = fold(name);
+    const std::size_t pos = lowerBound(folded);
+    if (pos < m_children.size() && m_children[pos]->m_folded == folded) {
+        m_children.erase(m_children.begin() + static_cast<std::ptrdiff_t>(pos));
+        return true;
+    }
+    return false;
+}
+
+void RegNode::clear()
+{
+    m_children.clear();
+    m_values.clear();
+}
+
+const RegValueData *RegNode::value(const std::wstring &name) const
+{
+    for (const auto &v : m_values) {
+        if (equalsIgnoreCase(v.name, name))
+            return &v;
+    }
+    return nullptr;
+}
+
+void RegNode::setValue(const std::wstring &name, std::uint32_t type, std::vector<std::uint8_t> data)
+{
+    for (auto &v : m_values) {
+        if (equalsIgnoreCase(v.name, name)) {
+            // Windows keeps the spelling the value was created with.
+            v.type = type;
+            v.data = std::move(data);
+            return;
+        }
+    }
+    m_values.push_back(RegValueData{name, type, std::move(data)});
+}
+
+bool RegNode::removeValue(const std::wstring &name)
+{
+    for (auto it = m_values.begin(); it != m_values.end(); ++it) {
+        if (equalsIgnoreCase(it->name, name)) {
+            m_values.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::unique_ptr<RegNode> RegNode::clone() const
+{
+    auto copy = std::make_unique<RegNode>(m_name);
+    copy->m_values = m_values;
+    copy->m_children.reserve(m_children.size());
+    for (const auto &c : m_children)
+        copy->m_children.push_back(c->clone());
+    return copy;
+}
+
+RegNode *findNode(RegNode *root, const std::vector<std::wstring> &components)
+{
+    RegNode *node = root;
+    for (const auto &c : components) {
+        node = node->child(c);
+        if (!node)
+            return nullptr;
+    }
+    return node;
+}
+
+RegNode *ensureNode(RegNode *root, const std::vector<std::wstring> &components)
+{
+    RegNode *node = root;
+    for (const auto &c : components)
+        node = node->ensureChild(c);
+    return node;
+}
+
+} // namespace platform::emulated

@@ -1,0 +1,265 @@
+#include "platform/emulated/RegistryStore.h"
+
+#include "platform/emulated/FileOps.h"
+#include "platform/emulated/RegExport.h"
+#include "platform/emulated/RegImport.h"
+#include "platform/emulated/RegPath.h"
+#include "platform/emulated/RegTree.h"
+#include "platform/emulated/WideText.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform::emulated {
+
+namespace {
+
+std::int64_t mtimeOf(const struct stat &st)
+{
+    return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+}
+
+class FileLock
+{
+public:
+    explicit FileLock(const std::string &path)
+    {
+        m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (m_fd >= 0) {
+            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+        }
+    }
+    ~FileLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd); // closing releases the lock
+    }
+    bool ok() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
+const char *hiveFileName(Hive hive)
+{
+    return hive == Hive::LocalMachine ? "HKLM.reg" : "HKCU.reg";
+}
+
+} // namespace
+
+const char *RegistryStore::endMarker()
+{
+    return "; end of hive";
+}
+
+RegistryStore::RegistryStore(std::string registryDir) : m_dir(std::move(registryDir))
+{
+    for (Hive h : {Hive::LocalMachine, Hive::CurrentUser}) {
+        HiveState &s = state(h);
+        s.file = m_dir + "/" + hiveFileName(h);
+        s.root = std::make_unique<RegNode>();
+    }
+}
+
+RegistryStore::~RegistryStore()
+{
+    for (auto &h : m_hives) {
+        if (h.fd >= 0)
+            ::close(h.fd);
+    }
+}
+
+RegistryStore::HiveState &RegistryStore::state(Hive hive)
+{
+    return m_hives[hive == Hive::LocalMachine ? 0 : 1];
+}
+
+void RegistryStore::refresh(HiveState &hive)
+{
+    struct stat st;
+    if (::stat(hive.file.c_str(), &st) != 0) {
+        if (errno == ENOENT) {
+            if (hive.loaded && hive.missing)
+                return;
+            // No file is a hive nobody wrote yet.
+            if (hive.fd >= 0)
+                ::close(hive.fd);
+            hive.fd = -1;
+            hive.root = std::make_unique<RegNode>();
+            hive.missing = true;
+            hive.status = kSuccess;
+            hive.problem.clear();
+            hive.loaded = true;
+            ++m_generation;
+            return;
+        }
+        hive.status = kRegistryIoFailed;
+        hive.problem = "cannot read " + hive.file;
+        return;
+    }
+    if (hive.loaded && !hive.missing && st.st_dev == hive.dev && st.st_ino == hive.ino
+        && st.st_size == hive.size && mtimeOf(st) == hive.mtimeNs)
+        return;
+    load(hive, &hive == &m_hives[0] ? Hive::LocalMachine : Hive::CurrentUser);
+}
+
+void RegistryStore::load(HiveState &hive, Hive which)
+{
+    ++m_generation;
+    hive.loaded = true;
+    hive.root = std::make_unique<RegNode>();
+    if (hive.fd >= 0)
+        ::close(hive.fd);
+    hive.fd = ::open(hive.file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (hive.fd < 0) {
+        hive.missing = errno == ENOENT;
+        hive.status = hive.missing ? kSuccess : kRegistryIoFailed;
+        hive.problem = hive.missing ? std::string() : "cannot open " + hive.file;
+        return;
+    }
+    struct stat st;
+    ::fstat(hive.fd, &st);
+    hive.missing = false;
+    hive.dev = st.st_dev;
+    hive.ino = st.st_ino;
+    hive.size = st.st_size;
+    hive.mtimeNs = mtimeOf(st);
+
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    std::uint8_t buf[65536];
+    while (true) {
+        const ssize_t n = ::pread(hive.fd, buf, sizeof buf, static_cast<off_t>(bytes.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            hive.status = kRegistryIoFailed;
+            hive.problem = "cannot read " + hive.file;
+            return;
+        }
+        if (n == 0)
+            break;
+        bytes.insert(bytes.end(), buf, buf + n);
+    }
+
+    // The end marker proves the file was written whole.
+    std::string tail(bytes.begin(), bytes.end());
+    while (!tail.empty() && (tail.back() == '\n' || tail.back() == '\r' || tail.back() == ' '))
+        tail.pop_back();
+    const std::string marker = endMarker();
+    const bool complete = tail.size() >= marker.size()
+                          && tail.compare(tail.size() - marker.size(), marker.size(), marker) == 0;
+    RegImport parser;
+    if (!complete) {
+        hive.status = kRegistryCorrupt;
+        hive.problem = hive.file + " is cut off (no \"" + marker + "\" line)";
+        return;
+    }
+    if (!parser.parse(bytes)) {
+        hive.status = kRegistryCorrupt;
+        hive.problem = hive.file + " " + parser.error().toString();
+        return;
+    }
+    for (const auto &op : parser.operations()) {
+        const bool plain = op.kind == RegOperation::Kind::CreateKey || op.kind == RegOperation::Kind::SetValue;
+        if (op.hive != which || !plain) {
+            hive.status = kRegistryCorrupt;
+            hive.problem = hive.file + " line " + std::to_string(op.line) + ": not a key of this hive";
+            return;
+        }
+    }
+    RegNode other;
+    if (which == Hive::LocalMachine)
+        parser.applyTo(hive.root.get(), &other);
+    else
+        parser.applyTo(&other, hive.root.get());
+    hive.status = kSuccess;
+    hive.problem.clear();
+}
+
+bool RegistryStore::save(HiveState &hive, Hive which, std::string *error)
+{
+    std::wstring text = L"Windows Registry Editor Version 5.00\n";
+    text += L"; Registry hive " + hiveRootName(which)
+            + L" of this emulated Windows machine. Changes to it take effect at once; keep the last line.\n";
+    const std::wstring rootName = hiveRootName(which);
+    for (const auto &child : hive.root->children())
+        RegExport::appendKey(text, rootName + L"\\" + child->name(), *child, true);
+    text += L"\n";
+    const std::string body = RegExport::toUtf8File(text) + endMarker() + "\n";
+    if (!fileops::writeFileAtomic(hive.file, body.data(), body.size(), error))
+        return false;
+    // Adopt the file we just wrote so the next access does not parse it again.
+    if (hive.fd >= 0)
+        ::close(hive.fd);
+    hive.fd = ::open(hive.file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st;
+    if (hive.fd < 0 || ::fstat(hive.fd, &st) != 0) {
+        hive.loaded = false;
+        return true;
+    }
+    hive.missing = false;
+    hive.dev = st.st_dev;
+    hive.ino = st.st_ino;
+    hive.size = st.st_size;
+    hive.mtimeNs = mtimeOf(st);
+    return true;
+}
+
+Status RegistryStore::read(Hive hive, const ReadFn &fn)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    HiveState &s = state(hive);
+    refresh(s);
+    if (s.status != kSuccess)
+        return s.status;
+    return fn(s.root.get(), m_generation);
+}
+
+Status RegistryStore::modify(const ModifyFn &fn)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    if (!fileops::makeDirs(m_dir))
+        return kRegistryIoFailed;
+    FileLock lock(m_dir + "/.lock");
+    if (!lock.ok())
+        return kRegistryIoFailed;
+    for (auto &h : m_hives) {
+        refresh(h);
+        if (h.status != kSuccess)
+            return h.status;
+    }
+    unsigned dirty = 0;
+    const Status status = fn(m_hives[0].root.get(), m_hives[1].root.get(), &dirty);
+    if (dirty == 0)
+        return status;
+    ++m_generation;
+    for (int i = 0; i < 2; ++i) {
+        if (!(dirty & (1u << i)))
+            continue;
+        std::string error;
+        if (!save(m_hives[i], i == 0 ? Hive::LocalMachine : Hive::CurrentUser, &error)) {
+            // Forget the changes: the next access reloads what is on disk.
+            for (int j = 0; j < 2; ++j) {
+                if (dirty & (1u << j))
+                    m_hives[j].loaded = false;
+            }
+            return kRegistryIoFailed;
+        }
+    }
+    return status;
+}
+
+std::string RegistryStore::problem(Hive hive)
+{
+    std::lock_guard<std::mutex> guard(m_mutex);
+    HiveState &s = state(hive);
+    refresh(s);
+    return s.problem;
+}
+
+} // namespace platform::emulated

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/Registry.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <sys/types.h>
+
+namespace platform::emulated {
+
+class RegNode;
+
+// The registry of one machine: one text file per hive under <root>/registry
+// ("HKLM.reg", "HKCU.reg", in the .reg export syntax), held parsed in memory.
+//
+// Other processes (the reg stand-in run by an uninstaller) change the files
+// while this process runs, so every access checks whether the file was replaced
+// and reloads it. Writers take an exclusive flock on <root>/registry/.lock,
+// reload, apply, and replace the file atomically (temporary file + rename), so
+// a reader never sees a half-written hive. The loaded file stays open: its
+// inode cannot be reused while we hold it, which makes "same inode" a reliable
+// "unchanged".
+//
+// A file that does not parse, or lacks its end marker (cut off), makes the hive
+// report kRegistryCorrupt for every access and refuses writes, so a broken store
+// is never mistaken for an empty one nor overwritten.
+class RegistryStore
+{
+public:
+    explicit RegistryStore(std::string registryDir);
+    ~RegistryStore();
+    RegistryStore(const RegistryStore &) = delete;
+    RegistryStore &operator=(const RegistryStore &) = delete;
+
+    const std::string &directory() const { return m_dir; }
+
+    // Runs fn on the current content of a hive. generation changes whenever any
+    // node may have been freed, so callers may cache node pointers per generation.
+    using ReadFn = std::function<Status(RegNode *root, std::uint64_t generation)>;
+    Status read(Hive hive, const ReadFn &fn);
+
+    // Runs fn with both hive roots under the cross-process lock; fn returns the
+    // status and sets dirty bits (1 HKLM, 2 HKCU) for the hives it changed.
+    using ModifyFn = std::function<Status(RegNode *localMachine, RegNode *currentUser, unsigned *dirty)>;
+    Status modify(const ModifyFn &fn);
+
+    // Why a hive is corrupt (empty when it is not), for messages.
+    std::string problem(Hive hive);
+
+    static const char *endMarker();
+
+private:
+    struct HiveState
+    {
+        std::string file;
+        std::unique_ptr<RegNode> root;
+        int fd = -1; // the file the tree was loaded from
+        bool missing = true;
+        dev_t dev = 0;
+        ino_t ino = 0;
+        off_t size = 0;
+        std::int64_t mtimeNs = 0;
+        Status status = kSuccess;
+        std::string problem;
+        bool loaded = false;
+    };
+
+    HiveState &state(Hive hive);
+    void refresh(HiveState &hive);
+    void load(HiveState &hive, Hive which);
+    bool save(HiveState &hive, Hive which, std::string *error);
+
+    std::string m_dir;
+    std::mutex m_mutex;
+    HiveState m_hives[2];
+    std::uint64_t m_generation = 1;
+};
+
+} // namespace platform::emulated
