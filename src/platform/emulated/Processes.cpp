@@ -351,6 +351,12 @@ std::string findOnPath(const std::wstring &name)
     return std::string();
 }
 
+bool isHostProgramPath(const std::wstring &file)
+{
+    return file.size() > 3 && (file[0] == L'Z' || file[0] == L'z') && file[1] == L':'
+           && (file[2] == L'\\' || file[2] == L'/');
+}
+
 bool setError(std::uint32_t *lastError, std::uint32_t code)
 {
     if (lastError)
@@ -373,7 +379,18 @@ bool shellExecute(const ShellExecuteRequest &request, ProcessHandle *process, st
 
     std::string program;
     const bool isPath = request.file.find_first_of(L"\\/:") != std::wstring::npos;
-    if (isPath) {
+    if (isPath && isHostProgramPath(request.file)) {
+        // "Z:\..." is how this backend reports host programs (as Wine does);
+        // starting one reads and writes nothing, and terminate() still refuses it.
+        std::wstring host = request.file.substr(2);
+        for (auto &ch : host) {
+            if (ch == L'\\')
+                ch = L'/';
+        }
+        if (!emulated::fileops::normalizeAbsolute(emulated::toUtf8(host), &program)
+            || !emulated::fileops::exists(program))
+            return setError(lastError, kErrorFileNotFound);
+    } else if (isPath) {
         program = emulated::toUtf8(hostPath(request.file));
         if (!emulated::fileops::exists(program) && !hasExtension(request.file))
             program = emulated::toUtf8(hostPath(request.file + L".exe"));
