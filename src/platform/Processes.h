@@ -74,6 +74,9 @@ private:
 // SHELLEXECUTEINFOW fields that callers set; no owner window.
 inline constexpr std::uint32_t kSeeMaskNoCloseProcess = 0x00000040;
 inline constexpr std::uint32_t kSeeMaskNoAsync = 0x00000100;
+// No error dialog when the program cannot be started (tests and tools that
+// must never wait for a user).
+inline constexpr std::uint32_t kSeeMaskFlagNoUi = 0x00000400;
 inline constexpr int kSwShowNormal = 1;
 
 struct ShellExecuteRequest

@@ -1,2 +1,13 @@
-set(NIMBREL_PLATFORM_BACKEND_SOURCES)
-set(NIMBREL_PLATFORM_BACKEND_LIBS advapi32 shell32 shlwapi user32 dwmapi ole32)
+# The real Windows backend: MSVC on Windows, mingw-w64 in the cross build.
+set(NIMBREL_PLATFORM_BACKEND_SOURCES
+    UniqueResource.h
+    Registry.cpp
+    Processes.cpp
+    Services.cpp
+    SystemInfo.cpp
+    Shell.cpp
+    IconPixels.h
+    IconPixels.cpp
+    Window.cpp
+    Paths.cpp)
+set(NIMBREL_PLATFORM_BACKEND_LIBS advapi32 shell32 shlwapi user32 gdi32 dwmapi ole32)

@@ -1,0 +1,194 @@
+#include "platform/Registry.h"
+
+#include "UniqueResource.h"
+
+#include <windows.h>
+
+namespace platform {
+
+namespace {
+
+struct KeyTraits
+{
+    using Handle = HKEY;
+    static Handle invalid() { return nullptr; }
+    static void close(Handle key) { RegCloseKey(key); }
+};
+
+using KeyHandle = win32::UniqueResource<KeyTraits>;
+
+HKEY rootKey(Hive hive)
+{
+    return hive == Hive::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+}
+
+// The registry's "default value" is the empty name; Windows accepts either NULL
+// or L"" for it, NULL is the documented form.
+const wchar_t *valueName(const std::wstring &name)
+{
+    return name.empty() ? nullptr : name.c_str();
+}
+
+} // namespace
+
+struct RegKey::Impl
+{
+    KeyHandle key;
+};
+
+RegKey::RegKey() = default;
+RegKey::~RegKey() = default;
+RegKey::RegKey(RegKey &&other) noexcept = default;
+RegKey &RegKey::operator=(RegKey &&other) noexcept = default;
+
+static std::unique_ptr<RegKey::Impl> adopt(HKEY handle)
+{
+    auto impl = std::make_unique<RegKey::Impl>();
+    impl->key.reset(handle);
+    return impl;
+}
+
+Status RegKey::open(Hive hive, const std::wstring &path, RegAccess access, RegKey &key)
+{
+    key.close();
+    HKEY handle = nullptr;
+    const LSTATUS status = RegOpenKeyExW(rootKey(hive), path.c_str(), 0,
+                                         static_cast<REGSAM>(access), &handle);
+    if (status != ERROR_SUCCESS)
+        return status;
+    key.d = adopt(handle);
+    return kSuccess;
+}
+
+Status RegKey::create(Hive hive, const std::wstring &path, RegKey &key)
+{
+    key.close();
+    HKEY handle = nullptr;
+    const LSTATUS status = RegCreateKeyExW(rootKey(hive), path.c_str(), 0, nullptr,
+                                           REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS, nullptr,
+                                           &handle, nullptr);
+    if (status != ERROR_SUCCESS)
+        return status;
+    key.d = adopt(handle);
+    return kSuccess;
+}
+
+Status RegKey::openSubKey(const std::wstring &path, RegAccess access, RegKey &key) const
+{
+    // The same object may be passed as parent and result; open before closing.
+    if (!isOpen()) {
+        key.close();
+        return kInvalidHandle;
+    }
+    HKEY handle = nullptr;
+    const LSTATUS status = RegOpenKeyExW(d->key.get(), path.c_str(), 0,
+                                         static_cast<REGSAM>(access), &handle);
+    key.close();
+    if (status != ERROR_SUCCESS)
+        return status;
+    key.d = adopt(handle);
+    return kSuccess;
+}
+
+bool RegKey::isOpen() const
+{
+    return d && d->key.isValid();
+}
+
+void RegKey::close()
+{
+    d.reset();
+}
+
+Status RegKey::enumKey(std::uint32_t index, wchar_t *name, std::uint32_t *nameLength) const
+{
+    if (!isOpen())
+        return kInvalidHandle;
+    if (!nameLength)
+        return kInvalidParameter;
+    DWORD length = *nameLength;
+    const LSTATUS status =
+        RegEnumKeyExW(d->key.get(), index, name, &length, nullptr, nullptr, nullptr, nullptr);
+    *nameLength = length;
+    return status;
+}
+
+Status RegKey::queryValue(const std::wstring &name, RegType *type, std::uint8_t *data,
+                          std::uint32_t *dataSize) const
+{
+    if (!isOpen())
+        return kInvalidHandle;
+    DWORD valueType = REG_NONE;
+    DWORD size = dataSize ? *dataSize : 0;
+    const LSTATUS status = RegQueryValueExW(d->key.get(), valueName(name), nullptr, &valueType,
+                                            data, dataSize ? &size : nullptr);
+    if (dataSize)
+        *dataSize = size;
+    if (type && (status == ERROR_SUCCESS || status == ERROR_MORE_DATA))
+        *type = static_cast<RegType>(valueType);
+    return status;
+}
+
+Status RegKey::enumValue(std::uint32_t index, wchar_t *name, std::uint32_t *nameLength,
+                         RegType *type, std::uint8_t *data, std::uint32_t *dataSize) const
+{
+    if (!isOpen())
+        return kInvalidHandle;
+    if (!nameLength)
+        return kInvalidParameter;
+    DWORD length = *nameLength;
+    DWORD valueType = REG_NONE;
+    DWORD size = dataSize ? *dataSize : 0;
+    const LSTATUS status = RegEnumValueW(d->key.get(), index, name, &length, nullptr, &valueType,
+                                         data, dataSize ? &size : nullptr);
+    *nameLength = length;
+    if (dataSize)
+        *dataSize = size;
+    if (type && (status == ERROR_SUCCESS || status == ERROR_MORE_DATA))
+        *type = static_cast<RegType>(valueType);
+    return status;
+}
+
+Status RegKey::queryInfo(std::uint32_t *subKeyCount, std::uint32_t *valueCount) const
+{
+    if (!isOpen())
+        return kInvalidHandle;
+    DWORD subKeys = 0;
+    DWORD values = 0;
+    const LSTATUS status = RegQueryInfoKeyW(d->key.get(), nullptr, nullptr, nullptr, &subKeys,
+                                            nullptr, nullptr, &values, nullptr, nullptr, nullptr,
+                                            nullptr);
+    if (status == ERROR_SUCCESS) {
+        if (subKeyCount)
+            *subKeyCount = subKeys;
+        if (valueCount)
+            *valueCount = values;
+    }
+    return status;
+}
+
+Status RegKey::deleteTree(const std::wstring &subKey) const
+{
+    if (!isOpen())
+        return kInvalidHandle;
+    // NULL, not L"", asks RegDeleteTreeW for this key's contents only.
+    return RegDeleteTreeW(d->key.get(), subKey.empty() ? nullptr : subKey.c_str());
+}
+
+Status RegKey::deleteValue(const std::wstring &name) const
+{
+    if (!isOpen())
+        return kInvalidHandle;
+    return RegDeleteValueW(d->key.get(), valueName(name));
+}
+
+Status RegKey::setValue(const std::wstring &name, RegType type, const std::uint8_t *data,
+                        std::uint32_t dataSize) const
+{
+    if (!isOpen())
+        return kInvalidHandle;
+    return RegSetValueExW(d->key.get(), valueName(name), 0, static_cast<DWORD>(type), data,
+                          dataSize);
+}
+
+} // namespace platform

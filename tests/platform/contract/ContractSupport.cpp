@@ -1,0 +1,127 @@
+#include "ContractSupport.h"
+
+#include "WindowsHost.h"
+
+#include "platform/Registry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace contract {
+
+#ifndef _WIN32
+// Environment values on Linux are UTF-8 bytes; wchar_t holds code points.
+static std::wstring fromUtf8(const std::string &bytes)
+{
+    std::wstring text;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        std::uint32_t codePoint = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + k < bytes.size(); ++k)
+            codePoint = (codePoint << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
+        text.push_back(static_cast<wchar_t>(codePoint));
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return text;
+}
+#endif
+
+std::wstring environmentVariable(const char *name)
+{
+#ifdef _WIN32
+    return windowsEnvironmentVariable(name);
+#else
+    const char *value = std::getenv(name);
+    return value ? fromUtf8(value) : std::wstring();
+#endif
+}
+
+std::string toUtf8(const std::wstring &text)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto codePoint = static_cast<std::uint32_t>(text[i]);
+        if (codePoint >= 0xD800 && codePoint < 0xDC00 && i + 1 < text.size()) {
+            const auto low = static_cast<std::uint32_t>(text[i + 1]);
+            if (low >= 0xDC00 && low < 0xE000) {
+                codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (low - 0xDC00);
+                ++i;
+            }
+        }
+        if (codePoint < 0x80) {
+            bytes.push_back(static_cast<char>(codePoint));
+        } else if (codePoint < 0x800) {
+            bytes.push_back(static_cast<char>(0xC0 | (codePoint >> 6)));
+            bytes.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+        } else if (codePoint < 0x10000) {
+            bytes.push_back(static_cast<char>(0xE0 | (codePoint >> 12)));
+            bytes.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+            bytes.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+        } else {
+            bytes.push_back(static_cast<char>(0xF0 | (codePoint >> 18)));
+            bytes.push_back(static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F)));
+            bytes.push_back(static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F)));
+            bytes.push_back(static_cast<char>(0x80 | (codePoint & 0x3F)));
+        }
+    }
+    return bytes;
+}
+
+std::wstring lowerAscii(std::wstring text)
+{
+    for (wchar_t &ch : text) {
+        if (ch >= L'A' && ch <= L'Z')
+            ch = static_cast<wchar_t>(ch - L'A' + L'a');
+    }
+    return text;
+}
+
+bool equalsIgnoringCase(const std::wstring &a, const std::wstring &b)
+{
+    return lowerAscii(a) == lowerAscii(b);
+}
+
+bool containsIgnoringCase(const std::wstring &text, const std::wstring &part)
+{
+    return lowerAscii(text).find(lowerAscii(part)) != std::wstring::npos;
+}
+
+std::wstring currentTestName()
+{
+    const testing::TestInfo *info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+    for (char &ch : name) {
+        if (ch == '/')
+            ch = '_';
+    }
+    return std::wstring(name.begin(), name.end());
+}
+
+std::wstring childFileName()
+{
+#ifdef _WIN32
+    return L"contract_child.exe";
+#else
+    return L"contract_child";
+#endif
+}
+
+bool removeRegistryRoots()
+{
+    bool removed = true;
+    for (const platform::Hive hive : {platform::Hive::CurrentUser, platform::Hive::LocalMachine}) {
+        platform::RegKey software;
+        if (platform::RegKey::open(hive, L"Software", platform::RegAccess::AllAccess, software)
+            != platform::kSuccess) {
+            continue;
+        }
+        const platform::Status status = software.deleteTree(L"NimbrelContract");
+        if (status != platform::kSuccess && status != platform::kFileNotFound)
+            removed = false;
+    }
+    return removed;
+}
+
+} // namespace contract

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+// Helpers shared by the contract tests. Everything here is backend-neutral; the
+// few Windows-only helpers live in WindowsHost.h.
+namespace contract {
+
+// Where the keys of the tests live, below "Software" in both hives.
+inline const std::wstring kRegistryRoot = L"Software\\NimbrelContract";
+
+// The Windows folder the tests copy programs into ("C:\\NimbrelContract").
+inline const std::wstring kMachineFolder = L"C:\\NimbrelContract";
+
+// An environment variable as wide text; empty when it is not set.
+std::wstring environmentVariable(const char *name);
+
+// UTF-8 for messages (gtest prints std::wstring itself; this is for main()).
+std::string toUtf8(const std::wstring &text);
+
+// ASCII-only lower case: enough for the Windows paths and names compared here.
+std::wstring lowerAscii(std::wstring text);
+bool equalsIgnoringCase(const std::wstring &a, const std::wstring &b);
+bool containsIgnoringCase(const std::wstring &text, const std::wstring &part);
+
+// "<Suite>_<Test>" of the running test, usable as a key or folder name
+// (parameterised names have their '/' replaced).
+std::wstring currentTestName();
+
+// The child program's file name on this platform: "contract_child.exe" on
+// Windows, "contract_child" elsewhere.
+std::wstring childFileName();
+
+// Deletes both hives' kRegistryRoot trees. True when both are gone afterwards.
+bool removeRegistryRoots();
+
+} // namespace contract

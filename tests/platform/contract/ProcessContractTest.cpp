@@ -1,0 +1,227 @@
+#include "ContractSupport.h"
+#ifdef _WIN32
+#include "WindowsHost.h"
+#endif
+
+#include "platform/Paths.h"
+#include "platform/Processes.h"
+#include "platform/Status.h"
+#include "platform/SystemInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+constexpr std::uint32_t kWaitLimitMs = 15000;
+
+// Copies the child program into a folder of the test's own on drive C: and
+// starts it from there. On the emulated machine only programs inside the
+// machine may be terminated, so the copy is what makes the termination tests
+// possible; on Windows it is simply a known place.
+class ChildProcessContract : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const std::wstring source = contract::environmentVariable("NIMBREL_CONTRACT_CHILD");
+        ASSERT_FALSE(source.empty()) << "NIMBREL_CONTRACT_CHILD must name the child program";
+        m_folder = contract::kMachineFolder + L"\\" + contract::currentTestName();
+        m_child = m_folder + L"\\" + contract::childFileName();
+
+        const std::filesystem::path target(hostPath(m_child));
+        std::error_code error;
+        std::filesystem::create_directories(target.parent_path(), error);
+        ASSERT_FALSE(error) << error.message();
+        std::filesystem::copy_file(std::filesystem::path(source), target,
+                                   std::filesystem::copy_options::overwrite_existing, error);
+        ASSERT_FALSE(error) << error.message();
+    }
+
+    void TearDown() override
+    {
+        for (ProcessHandle &process : m_started) {
+            if (process.isValid() && process.wait(0) == kWaitTimeout) {
+                process.terminate(1);
+                process.wait(kWaitLimitMs);
+            }
+        }
+        m_started.clear();
+        // Windows may keep the image locked for a moment after the exit.
+        const std::filesystem::path folder(hostPath(m_folder));
+        std::error_code error;
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            std::filesystem::remove_all(folder, error);
+            if (!error)
+                break;
+            sleepFor(50);
+        }
+        EXPECT_FALSE(error) << "cannot remove the test folder: " << error.message();
+    }
+
+    ShellExecuteRequest request(const std::wstring &parameters) const
+    {
+        ShellExecuteRequest request;
+        request.mask = kSeeMaskNoCloseProcess | kSeeMaskNoAsync;
+        request.verb = L"open";
+        request.file = m_child;
+        request.parameters = parameters;
+        request.show = kSwShowNormal;
+        return request;
+    }
+
+    // Starts the child and keeps its handle so that TearDown can stop it.
+    ProcessHandle &start(const std::wstring &parameters)
+    {
+        ProcessHandle process;
+        std::uint32_t lastError = 12345;
+        EXPECT_TRUE(shellExecute(request(parameters), &process, &lastError))
+            << "last error " << lastError;
+        EXPECT_TRUE(process.isValid());
+        m_started.push_back(std::move(process));
+        return m_started.back();
+    }
+
+    std::wstring m_folder;
+    std::wstring m_child;
+    std::vector<ProcessHandle> m_started;
+};
+
+} // namespace
+
+TEST_F(ChildProcessContract, StartAndWaitReturnsTheChildsExitCode)
+{
+    for (const std::uint32_t code : {0u, 7u, 200u}) {
+        ProcessHandle &child = start(L"0 " + std::to_wstring(code));
+        ASSERT_TRUE(child.isValid());
+        EXPECT_EQ(child.wait(kWaitLimitMs), kWaitObject0) << "exit code " << code;
+        std::uint32_t exitCode = 1;
+        ASSERT_TRUE(child.exitCode(&exitCode));
+        EXPECT_EQ(exitCode, code);
+    }
+}
+
+TEST_F(ChildProcessContract, TimeOutLeavesTheChildStillActive)
+{
+    ProcessHandle &child = start(L"30000 0");
+    ASSERT_TRUE(child.isValid());
+    const std::uint64_t before = millisecondsSinceStart();
+    EXPECT_EQ(child.wait(300), kWaitTimeout);
+    EXPECT_GE(millisecondsSinceStart() - before, 250u);
+    std::uint32_t exitCode = 1;
+    ASSERT_TRUE(child.exitCode(&exitCode));
+    EXPECT_EQ(exitCode, kStillActive);
+}
+
+TEST_F(ChildProcessContract, ChildIsInTheSnapshotWithItsImagePathAndCanBeTerminated)
+{
+    ProcessHandle &child = start(L"30000 0");
+    ASSERT_TRUE(child.isValid());
+
+    const std::optional<std::vector<ProcessEntry>> snapshot = processSnapshot();
+    ASSERT_TRUE(snapshot.has_value());
+
+    // Other tests may run copies of the child at the same time; only the one
+    // whose image is this test's copy counts.
+    int found = 0;
+    for (const ProcessEntry &entry : *snapshot) {
+        if (!contract::equalsIgnoringCase(entry.exeFile, contract::childFileName()))
+            continue;
+        const ProcessHandle process = ProcessHandle::open(
+            processAccess::Terminate | processAccess::QueryLimitedInformation, entry.processId);
+        if (!process.isValid())
+            continue;
+        std::vector<wchar_t> image(260, 0);
+        std::uint32_t size = 260;
+        if (process.queryImageName(image.data(), &size) != kSuccess)
+            continue;
+        const std::wstring imagePath(image.data(), size);
+        if (!contract::equalsIgnoringCase(imagePath, m_child))
+            continue;
+        ++found;
+
+        std::vector<wchar_t> tooSmall(5, L'#');
+        std::uint32_t tooSmallSize = 5;
+        EXPECT_EQ(process.queryImageName(tooSmall.data(), &tooSmallSize), kInsufficientBuffer);
+
+        EXPECT_TRUE(process.terminate(42));
+    }
+    ASSERT_EQ(found, 1) << "no process with the image " << testing::PrintToString(m_child);
+
+    EXPECT_EQ(child.wait(kWaitLimitMs), kWaitObject0);
+    std::uint32_t exitCode = 0;
+    ASSERT_TRUE(child.exitCode(&exitCode));
+    EXPECT_EQ(exitCode, 42u);
+}
+
+TEST_F(ChildProcessContract, StartFailureReportsTheLastError)
+{
+    // Without the no-UI flag Windows (and Wine) would show an error dialog and
+    // wait for someone to close it.
+    ShellExecuteRequest missing = request(L"");
+    missing.mask |= kSeeMaskFlagNoUi;
+    missing.file = m_folder + L"\\missing.exe";
+    ProcessHandle process;
+    std::uint32_t lastError = 0;
+    EXPECT_FALSE(shellExecute(missing, &process, &lastError));
+    EXPECT_FALSE(process.isValid());
+    EXPECT_EQ(lastError, static_cast<std::uint32_t>(kFileNotFound));
+}
+
+TEST_F(ChildProcessContract, ChildOutsideTheMachineIsNeverTerminated)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows terminates any process the caller may open; the refusal guards "
+                    "the developer's own processes on the emulated machine";
+#else
+    // Start the build tree's own copy: its image lies outside the machine.
+    ShellExecuteRequest outside = request(L"1500 0");
+    outside.file = windowsPath(contract::environmentVariable("NIMBREL_CONTRACT_CHILD"));
+    ProcessHandle process;
+    ASSERT_TRUE(shellExecute(outside, &process, nullptr));
+    ASSERT_TRUE(process.isValid());
+    EXPECT_FALSE(process.terminate(0));
+    EXPECT_EQ(process.wait(200), kWaitTimeout);
+    EXPECT_EQ(process.wait(kWaitLimitMs), kWaitObject0);
+    std::uint32_t exitCode = 1;
+    ASSERT_TRUE(process.exitCode(&exitCode));
+    EXPECT_EQ(exitCode, 0u);
+    m_started.push_back(std::move(process));
+#endif
+}
+
+TEST(ProcessContract, SnapshotListsThisProcess)
+{
+    const std::optional<std::vector<ProcessEntry>> snapshot = processSnapshot();
+    ASSERT_TRUE(snapshot.has_value());
+    EXPECT_GT(snapshot->size(), 1u);
+#ifdef _WIN32
+    const std::wstring self = L"platform_contract.exe";
+#else
+    const std::wstring self = L"platform_contract";
+#endif
+    bool found = false;
+    for (const ProcessEntry &entry : *snapshot)
+        found = found || contract::equalsIgnoringCase(entry.exeFile, self);
+    EXPECT_TRUE(found);
+}
+
+TEST(ProcessContract, HandleOfAMissingProcessIsInvalidAndRefusesEverything)
+{
+    // Process ids are multiples of 4 on Windows and far below this on Linux.
+    const ProcessHandle process =
+        ProcessHandle::open(processAccess::QueryLimitedInformation, 0x7FFFFFF0u);
+    EXPECT_FALSE(process.isValid());
+    std::vector<wchar_t> image(260, 0);
+    std::uint32_t size = 260;
+    EXPECT_NE(process.queryImageName(image.data(), &size), kSuccess);
+    EXPECT_FALSE(process.terminate(0));
+    EXPECT_EQ(process.wait(0), kWaitFailed);
+    std::uint32_t code = 0;
+    EXPECT_FALSE(process.exitCode(&code));
+}

@@ -1,0 +1,111 @@
+#include "ContractSupport.h"
+
+#include "platform/Paths.h"
+#include "platform/Shell.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+std::wstring expand(const std::wstring &source, std::uint32_t *needed)
+{
+    std::vector<wchar_t> buffer(1024, L'#');
+    *needed = expandEnvironmentStrings(source, buffer.data(), 1024);
+    if (*needed == 0 || *needed > 1024)
+        return {};
+    return std::wstring(buffer.data());
+}
+
+} // namespace
+
+TEST(ShellContract, SystemRootExpandsToTheWindowsFolderOnDriveC)
+{
+    std::uint32_t needed = 0;
+    const std::wstring expanded = expand(L"%SystemRoot%\\system32\\notepad.exe", &needed);
+    ASSERT_GT(needed, 0u);
+    EXPECT_EQ(needed, expanded.size() + 1);
+    EXPECT_EQ(expanded.find(L'%'), std::wstring::npos) << testing::PrintToString(expanded);
+    EXPECT_TRUE(contract::equalsIgnoringCase(expanded, L"C:\\Windows\\system32\\notepad.exe"))
+        << testing::PrintToString(expanded);
+
+    // Names are not case-sensitive, and windir names the same folder.
+    std::uint32_t neededLower = 0;
+    EXPECT_TRUE(contract::equalsIgnoringCase(expand(L"%windir%", &neededLower),
+                                             expand(L"%SYSTEMROOT%", &needed)));
+}
+
+TEST(ShellContract, TooSmallBufferReportsTheSizeNeeded)
+{
+    std::uint32_t needed = 0;
+    const std::wstring expanded = expand(L"%SystemRoot%\\system32", &needed);
+    ASSERT_GT(needed, 4u);
+
+    std::vector<wchar_t> tooSmall(4, L'#');
+    EXPECT_EQ(expandEnvironmentStrings(L"%SystemRoot%\\system32", tooSmall.data(), 4), needed);
+
+    std::vector<wchar_t> exact(needed, L'#');
+    EXPECT_EQ(expandEnvironmentStrings(L"%SystemRoot%\\system32", exact.data(), needed), needed);
+    EXPECT_EQ(std::wstring(exact.data()), expanded);
+}
+
+TEST(ShellContract, UnknownVariablesAndPlainTextStayAsTheyAre)
+{
+    const std::vector<std::wstring> rows = {
+        L"%NIMBREL_NO_SUCH_VARIABLE%\\tool.exe",
+        L"C:\\Program Files\\Tool\\tool.exe",
+        L"100% sure",
+        L"",
+    };
+    for (const std::wstring &row : rows) {
+        std::uint32_t needed = 0;
+        EXPECT_EQ(expand(row, &needed), row);
+        EXPECT_EQ(needed, row.size() + 1) << testing::PrintToString(row);
+    }
+}
+
+TEST(ShellContract, AnExecutablesIconIsANonEmptyBitmap)
+{
+    const std::wstring notepad = hostPath(L"C:\\Windows\\notepad.exe");
+    // Index 0 comes from ExtractIconExW; an index past the last icon falls back
+    // to the shell's icon for the file, which every file has.
+    for (const int index : {0, 500}) {
+        const std::optional<IconBitmap> icon = fileIcon(notepad, index);
+        ASSERT_TRUE(icon.has_value()) << "index " << index;
+        EXPECT_GE(icon->width, 16) << "index " << index;
+        EXPECT_GE(icon->height, 16) << "index " << index;
+        EXPECT_LE(icon->width, 256) << "index " << index;
+        ASSERT_EQ(icon->pixels.size(), static_cast<std::size_t>(icon->width * icon->height));
+        const auto opaque = std::count_if(icon->pixels.begin(), icon->pixels.end(),
+                                          [](std::uint32_t pixel) { return (pixel >> 24) != 0; });
+        EXPECT_GT(opaque, 0) << "index " << index << ": every pixel transparent";
+        const bool uniform = std::all_of(icon->pixels.begin(), icon->pixels.end(),
+                                         [&](std::uint32_t pixel) { return pixel == icon->pixels[0]; });
+        EXPECT_FALSE(uniform) << "index " << index << ": a blank square is no icon";
+    }
+}
+
+TEST(ShellContract, MissingFileHasNoIcon)
+{
+    EXPECT_FALSE(fileIcon(hostPath(L"C:\\NimbrelNoSuchFolder\\tool.exe"), 0).has_value());
+}
+
+TEST(ShellContract, PlainTextPassesThroughIndirectStringLoading)
+{
+    std::vector<wchar_t> out(512, L'#');
+    ASSERT_EQ(loadIndirectString(L"Calculator", out.data(), 512), 0);
+    EXPECT_EQ(std::wstring(out.data()), L"Calculator");
+}
+
+TEST(ShellContract, ResourceOfAMissingPackageFails)
+{
+    std::vector<wchar_t> out(512, 0);
+    EXPECT_NE(loadIndirectString(L"@{Nimbrel.NoSuchPackage_1.0.0.0_x64__0000000000000?"
+                                 L"ms-resource://Nimbrel.NoSuchPackage/Resources/AppName}",
+                                 out.data(), 512),
+              0);
+}

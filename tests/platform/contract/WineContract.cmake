@@ -1,0 +1,45 @@
+# Under Wine the whole suite runs as one Windows process in a prefix made fresh
+# for each run. Each Wine start costs seconds without a running server, so the
+# prefix fixture leaves a persistent wineserver behind and the cleanup stops it.
+if(NOT NIMBREL_WINE64 OR NOT NIMBREL_WINESERVER)
+    message(WARNING "wine64 or wineserver not found: the contract suite is built but not run")
+    return()
+endif()
+
+set(wine_prefix "${CMAKE_CURRENT_BINARY_DIR}/wineprefix")
+set(wine_environment
+    "WINEPREFIX=${wine_prefix}"
+    "WINEARCH=win64"
+    "WINEDEBUG=-all"
+    "WINEDLLOVERRIDES=mscoree,mshtml=")
+
+# Wine shows the host's root as drive Z:.
+string(REPLACE "/" "\\" wine_child_path "Z:${contract_child_path}")
+
+add_test(NAME wine.prefix
+         COMMAND "${CMAKE_COMMAND}"
+                 "-DWINE64=${NIMBREL_WINE64}" "-DWINESERVER=${NIMBREL_WINESERVER}"
+                 "-DPREFIX=${wine_prefix}" -DACTION=setup
+                 -P "${CMAKE_CURRENT_SOURCE_DIR}/WinePrefix.cmake")
+add_test(NAME wine.prefix.stop
+         COMMAND "${CMAKE_COMMAND}"
+                 "-DWINE64=${NIMBREL_WINE64}" "-DWINESERVER=${NIMBREL_WINESERVER}"
+                 "-DPREFIX=${wine_prefix}" -DACTION=stop
+                 -P "${CMAKE_CURRENT_SOURCE_DIR}/WinePrefix.cmake")
+set_tests_properties(wine.prefix PROPERTIES
+    FIXTURES_SETUP wine_prefix ENVIRONMENT "${wine_environment}" TIMEOUT 120)
+set_tests_properties(wine.prefix.stop PROPERTIES
+    FIXTURES_CLEANUP wine_prefix ENVIRONMENT "${wine_environment}" TIMEOUT 60)
+
+# CROSSCOMPILING_EMULATOR (wine64, from the toolchain file) runs the executables.
+add_test(NAME platform_contract.wine COMMAND platform_contract)
+add_test(NAME platform_contract.wine.remove_roots COMMAND platform_contract --remove-contract-roots)
+set_tests_properties(platform_contract.wine PROPERTIES
+    FIXTURES_REQUIRED wine_prefix
+    ENVIRONMENT "${wine_environment};NIMBREL_CONTRACT_CHILD=${wine_child_path}"
+    TIMEOUT 120)
+set_tests_properties(platform_contract.wine.remove_roots PROPERTIES
+    FIXTURES_REQUIRED wine_prefix
+    DEPENDS platform_contract.wine
+    ENVIRONMENT "${wine_environment}"
+    TIMEOUT 60)
