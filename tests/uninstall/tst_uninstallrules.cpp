@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 const QDate kToday(2025, 6, 15);
@@ -95,59 +97,59 @@ void TestUninstallRules::hiddenNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("hidden");
 
-    QTest::newRow("update number") << "KB5034441" << true;
-    QTest::newRow("update number, lower case") << "kb5034441" << false;
-    QTest::newRow("update number inside the name") << "Fix KB5034441" << false;
+    QTest::newRow("update number") << u"KB5034441"_s << true;
+    QTest::newRow("update number, lower case") << u"kb5034441"_s << false;
+    QTest::newRow("update number inside the name") << u"Fix KB5034441"_s << false;
     QTest::newRow("visual c++ redistributable")
-        << "Microsoft Visual C++ 2015-2022 Redistributable (x64)" << true;
-    QTest::newRow("visual c++ without vendor") << "Visual C++ 2008 x86 Runtime" << true;
-    QTest::newRow("windows sdk add-on") << "Windows SDK AddOn" << true;
-    QTest::newRow("windows software development kit") << "Windows Software Development Kit" << false;
-    QTest::newRow("python core interpreter") << "Python 3.12.1 Core Interpreter (64-bit)" << true;
-    QTest::newRow("python pip bootstrap") << "Python 3.11.4 pip Bootstrap (64-bit)" << true;
-    QTest::newRow("python tcl/tk") << "Python 3.11.4 Tcl/Tk Support (64-bit)" << true;
-    QTest::newRow("python standard library") << "Python 3.12.1 Standard Library (64-bit)" << true;
-    QTest::newRow("python itself") << "Python 3.12.1 (64-bit)" << false;
-    QTest::newRow("python launcher stays") << "Python Launcher" << false;
-    QTest::newRow("python launlcher") << "Python Launlcher" << true;
-    QTest::newRow("vclibs fragment") << "Microsoft.VCLibs.140.00" << true;
-    QTest::newRow("store fragment, any case") << "microsoft.windowsstore_8wekyb3d8bbwe" << true;
-    QTest::newRow("directx fragment") << "Microsoft.DirectX.x64" << true;
-    QTest::newRow("runtime word") << "Java 8 Update 391 Runtime" << true;
-    QTest::newRow("runtimes is another word") << "Runtimes Collection" << false;
-    QTest::newRow("desktop runtime") << "Microsoft Windows Desktop Runtime - 8.0.1 (x64)" << true;
-    QTest::newRow("dotnet prefix") << ".NET Host FX Resolver" << true;
-    QTest::newRow("asp.net") << "ASP.NET Core 8.0 Shared Framework" << true;
-    QTest::newRow("webview") << "Microsoft Edge WebView2 Runtime" << true;
-    QTest::newRow("edge itself") << "Microsoft Edge" << false;
-    QTest::newRow("universal crt") << "Universal CRT Tools x64" << true;
-    QTest::newRow("ucrt") << "Windows UCRT Headers" << true;
-    QTest::newRow("vs_ prefix") << "vs_CoreEditorFonts" << true;
-    QTest::newRow("icecap prefix") << "Icecap_Collection_x64" << true;
-    QTest::newRow("click-to-run") << "Office 16 Click-to-Run Extensibility Component" << true;
-    QTest::newRow("click to run with spaces") << "Microsoft Office Click to Run" << true;
-    QTest::newRow("driver") << "NVIDIA Graphics Driver 551.23" << true;
-    QTest::newRow("drivers is another word") << "Drivers Backup Tool" << false;
-    QTest::newRow("framework") << "Entity Framework 6 Tools" << true;
-    QTest::newRow("security update for") << "Security Update for Microsoft Windows (KB2565063)" << true;
-    QTest::newRow("update without for") << "Google Update Helper" << false;
-    QTest::newRow("hotfix") << "Hotfix for Microsoft .NET" << true;
-    QTest::newRow("service pack") << "Office Service Pack 3" << true;
-    QTest::newRow("language pack") << "Microsoft Office Language Pack - Deutsch" << true;
-    QTest::newRow("targeting pack") << "Microsoft .NET Targeting Pack" << true;
-    QTest::newRow("driver kit") << "Windows Driver Kit" << true;
-    QTest::newRow("wdk") << "WDK Test Target Setup" << true;
-    QTest::newRow("diagnostics hub") << "DiagnosticsHub_CollectionService" << true;
-    QTest::newRow("kits configuration") << "Kits Configuration Installer" << true;
-    QTest::newRow("app certification kit") << "Windows App Certification Kit Native Components" << true;
-    QTest::newRow("application verifier") << "Application Verifier x64 External Package" << true;
-    QTest::newRow("contracts") << "Windows Team Extension SDK Contracts" << true;
-    QTest::newRow("winrt intellisense") << "WinRT Intellisense Desktop - en-us" << true;
-    QTest::newRow("sdk word") << "Android SDK Tools" << true;
-    QTest::newRow("sdk inside a word") << "SDKManager GUI" << false;
-    QTest::newRow("ordinary program") << "7-Zip 23.01 (x64)" << false;
-    QTest::newRow("ordinary program 2") << "Notepad++ (64-bit x64)" << false;
-    QTest::newRow("chinese name") << "微信" << false;
+        << u"Microsoft Visual C++ 2015-2022 Redistributable (x64)"_s << true;
+    QTest::newRow("visual c++ without vendor") << u"Visual C++ 2008 x86 Runtime"_s << true;
+    QTest::newRow("windows sdk add-on") << u"Windows SDK AddOn"_s << true;
+    QTest::newRow("windows software development kit") << u"Windows Software Development Kit"_s << false;
+    QTest::newRow("python core interpreter") << u"Python 3.12.1 Core Interpreter (64-bit)"_s << true;
+    QTest::newRow("python pip bootstrap") << u"Python 3.11.4 pip Bootstrap (64-bit)"_s << true;
+    QTest::newRow("python tcl/tk") << u"Python 3.11.4 Tcl/Tk Support (64-bit)"_s << true;
+    QTest::newRow("python standard library") << u"Python 3.12.1 Standard Library (64-bit)"_s << true;
+    QTest::newRow("python itself") << u"Python 3.12.1 (64-bit)"_s << false;
+    QTest::newRow("python launcher stays") << u"Python Launcher"_s << false;
+    QTest::newRow("python launlcher") << u"Python Launlcher"_s << true;
+    QTest::newRow("vclibs fragment") << u"Microsoft.VCLibs.140.00"_s << true;
+    QTest::newRow("store fragment, any case") << u"microsoft.windowsstore_8wekyb3d8bbwe"_s << true;
+    QTest::newRow("directx fragment") << u"Microsoft.DirectX.x64"_s << true;
+    QTest::newRow("runtime word") << u"Java 8 Update 391 Runtime"_s << true;
+    QTest::newRow("runtimes is another word") << u"Runtimes Collection"_s << false;
+    QTest::newRow("desktop runtime") << u"Microsoft Windows Desktop Runtime - 8.0.1 (x64)"_s << true;
+    QTest::newRow("dotnet prefix") << u".NET Host FX Resolver"_s << true;
+    QTest::newRow("asp.net") << u"ASP.NET Core 8.0 Shared Framework"_s << true;
+    QTest::newRow("webview") << u"Microsoft Edge WebView2 Runtime"_s << true;
+    QTest::newRow("edge itself") << u"Microsoft Edge"_s << false;
+    QTest::newRow("universal crt") << u"Universal CRT Tools x64"_s << true;
+    QTest::newRow("ucrt") << u"Windows UCRT Headers"_s << true;
+    QTest::newRow("vs_ prefix") << u"vs_CoreEditorFonts"_s << true;
+    QTest::newRow("icecap prefix") << u"Icecap_Collection_x64"_s << true;
+    QTest::newRow("click-to-run") << u"Office 16 Click-to-Run Extensibility Component"_s << true;
+    QTest::newRow("click to run with spaces") << u"Microsoft Office Click to Run"_s << true;
+    QTest::newRow("driver") << u"NVIDIA Graphics Driver 551.23"_s << true;
+    QTest::newRow("drivers is another word") << u"Drivers Backup Tool"_s << false;
+    QTest::newRow("framework") << u"Entity Framework 6 Tools"_s << true;
+    QTest::newRow("security update for") << u"Security Update for Microsoft Windows (KB2565063)"_s << true;
+    QTest::newRow("update without for") << u"Google Update Helper"_s << false;
+    QTest::newRow("hotfix") << u"Hotfix for Microsoft .NET"_s << true;
+    QTest::newRow("service pack") << u"Office Service Pack 3"_s << true;
+    QTest::newRow("language pack") << u"Microsoft Office Language Pack - Deutsch"_s << true;
+    QTest::newRow("targeting pack") << u"Microsoft .NET Targeting Pack"_s << true;
+    QTest::newRow("driver kit") << u"Windows Driver Kit"_s << true;
+    QTest::newRow("wdk") << u"WDK Test Target Setup"_s << true;
+    QTest::newRow("diagnostics hub") << u"DiagnosticsHub_CollectionService"_s << true;
+    QTest::newRow("kits configuration") << u"Kits Configuration Installer"_s << true;
+    QTest::newRow("app certification kit") << u"Windows App Certification Kit Native Components"_s << true;
+    QTest::newRow("application verifier") << u"Application Verifier x64 External Package"_s << true;
+    QTest::newRow("contracts") << u"Windows Team Extension SDK Contracts"_s << true;
+    QTest::newRow("winrt intellisense") << u"WinRT Intellisense Desktop - en-us"_s << true;
+    QTest::newRow("sdk word") << u"Android SDK Tools"_s << true;
+    QTest::newRow("sdk inside a word") << u"SDKManager GUI"_s << false;
+    QTest::newRow("ordinary program") << u"7-Zip 23.01 (x64)"_s << false;
+    QTest::newRow("ordinary program 2") << u"Notepad++ (64-bit x64)"_s << false;
+    QTest::newRow("chinese name") << u"微信"_s << false;
 }
 
 void TestUninstallRules::hiddenNames()
@@ -162,17 +164,17 @@ void TestUninstallRules::formatInstallDate_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("eight digits") << "20230105" << "2023-01-05";
-    QTest::newRow("eight digits with spaces") << "  20240315 " << "2024-03-15";
-    QTest::newRow("us style stays") << "1/5/2023" << "1/5/2023";
-    QTest::newRow("already iso") << "2024-03-15" << "2024-03-15";
-    QTest::newRow("seven digits") << "2024031" << "2024031";
-    QTest::newRow("nine digits") << "202403150" << "202403150";
-    QTest::newRow("letters") << "2024O315" << "2024O315";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("only spaces") << "    " << "";
+    QTest::newRow("eight digits") << u"20230105"_s << u"2023-01-05"_s;
+    QTest::newRow("eight digits with spaces") << u"  20240315 "_s << u"2024-03-15"_s;
+    QTest::newRow("us style stays") << u"1/5/2023"_s << u"1/5/2023"_s;
+    QTest::newRow("already iso") << u"2024-03-15"_s << u"2024-03-15"_s;
+    QTest::newRow("seven digits") << u"2024031"_s << u"2024031"_s;
+    QTest::newRow("nine digits") << u"202403150"_s << u"202403150"_s;
+    QTest::newRow("letters") << u"2024O315"_s << u"2024O315"_s;
+    QTest::newRow("empty") << u""_s << u""_s;
+    QTest::newRow("only spaces") << u"    "_s << u""_s;
     // Not checked as a calendar date: the digits are only regrouped.
-    QTest::newRow("impossible date") << "20241399" << "2024-13-99";
+    QTest::newRow("impossible date") << u"20241399"_s << u"2024-13-99"_s;
 }
 
 void TestUninstallRules::formatInstallDate()
@@ -188,21 +190,21 @@ void TestUninstallRules::classification_data()
     QTest::addColumn<int>("lastRunDaysAgo"); // -1: no launch record
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("installed 200, run 100 days ago") << daysAgo(200) << 100 << "old";
-    QTest::newRow("installed 200, run 60 days ago") << daysAgo(200) << 60 << "ok";
-    QTest::newRow("installed 181, run 91") << daysAgo(181) << 91 << "old";
-    QTest::newRow("installed 181, run 90") << daysAgo(181) << 90 << "ok";
-    QTest::newRow("installed 180, run 400") << daysAgo(180) << 400 << "ok";
-    QTest::newRow("installed 1000, run today") << daysAgo(1000) << 0 << "ok";
-    QTest::newRow("record, date not iso") << "1/5/2023" << 400 << "ok";
-    QTest::newRow("record, no date") << "" << 400 << "ok";
-    QTest::newRow("no record, 300 days") << daysAgo(300) << -1 << "old";
-    QTest::newRow("no record, 271 days") << daysAgo(271) << -1 << "old";
-    QTest::newRow("no record, 270 days") << daysAgo(270) << -1 << "ok";
-    QTest::newRow("no record, 250 days") << daysAgo(250) << -1 << "ok";
-    QTest::newRow("no record, date not iso") << "1/5/2023" << -1 << "ok";
-    QTest::newRow("no record, impossible date") << "2024-13-99" << -1 << "ok";
-    QTest::newRow("no record, future date") << "2030-01-01" << -1 << "ok";
+    QTest::newRow("installed 200, run 100 days ago") << daysAgo(200) << 100 << u"old"_s;
+    QTest::newRow("installed 200, run 60 days ago") << daysAgo(200) << 60 << u"ok"_s;
+    QTest::newRow("installed 181, run 91") << daysAgo(181) << 91 << u"old"_s;
+    QTest::newRow("installed 181, run 90") << daysAgo(181) << 90 << u"ok"_s;
+    QTest::newRow("installed 180, run 400") << daysAgo(180) << 400 << u"ok"_s;
+    QTest::newRow("installed 1000, run today") << daysAgo(1000) << 0 << u"ok"_s;
+    QTest::newRow("record, date not iso") << u"1/5/2023"_s << 400 << u"ok"_s;
+    QTest::newRow("record, no date") << u""_s << 400 << u"ok"_s;
+    QTest::newRow("no record, 300 days") << daysAgo(300) << -1 << u"old"_s;
+    QTest::newRow("no record, 271 days") << daysAgo(271) << -1 << u"old"_s;
+    QTest::newRow("no record, 270 days") << daysAgo(270) << -1 << u"ok"_s;
+    QTest::newRow("no record, 250 days") << daysAgo(250) << -1 << u"ok"_s;
+    QTest::newRow("no record, date not iso") << u"1/5/2023"_s << -1 << u"ok"_s;
+    QTest::newRow("no record, impossible date") << u"2024-13-99"_s << -1 << u"ok"_s;
+    QTest::newRow("no record, future date") << u"2030-01-01"_s << -1 << u"ok"_s;
 }
 
 void TestUninstallRules::classification()
@@ -258,17 +260,17 @@ void TestUninstallRules::executableKey_data()
     QTest::addColumn<QString>("decoded");
     QTest::addColumn<QString>("key");
 
-    QTest::newRow("full path") << "C:\\Tools\\App.exe" << "app.exe";
+    QTest::newRow("full path") << u"C:\\Tools\\App.exe"_s << u"app.exe"_s;
     QTest::newRow("folder guid and arguments")
-        << "{6D809377-6AF0-444B-8957-A3773F02200E}\\Tool\\run.exe --flag" << "run.exe";
-    QTest::newRow("no folder") << "Setup.EXE" << "setup.exe";
-    QTest::newRow("not an executable") << "C:\\Docs\\report.pdf" << "";
-    QTest::newRow("shortcut") << "{0139D44E-6AFE-49F2-8690-3DAFCAE6FFB8}\\Notepad.lnk" << "";
-    QTest::newRow("session value") << "UEME_CTLSESSION" << "";
-    QTest::newRow("packaged app id") << "Microsoft.Windows.Explorer" << "";
-    QTest::newRow("argument with a path") << "C:\\Tools\\run.exe C:\\x\\y.ini" << "";
-    QTest::newRow("leading space kept") << "C:\\Tools\\ app.exe" << " app.exe";
-    QTest::newRow("exe inside the name") << "C:\\Tools\\app.exe.config" << "";
+        << u"{6D809377-6AF0-444B-8957-A3773F02200E}\\Tool\\run.exe --flag"_s << u"run.exe"_s;
+    QTest::newRow("no folder") << u"Setup.EXE"_s << u"setup.exe"_s;
+    QTest::newRow("not an executable") << u"C:\\Docs\\report.pdf"_s << u""_s;
+    QTest::newRow("shortcut") << u"{0139D44E-6AFE-49F2-8690-3DAFCAE6FFB8}\\Notepad.lnk"_s << u""_s;
+    QTest::newRow("session value") << u"UEME_CTLSESSION"_s << u""_s;
+    QTest::newRow("packaged app id") << u"Microsoft.Windows.Explorer"_s << u""_s;
+    QTest::newRow("argument with a path") << u"C:\\Tools\\run.exe C:\\x\\y.ini"_s << u""_s;
+    QTest::newRow("leading space kept") << u"C:\\Tools\\ app.exe"_s << u" app.exe"_s;
+    QTest::newRow("exe inside the name") << u"C:\\Tools\\app.exe.config"_s << u""_s;
 }
 
 void TestUninstallRules::executableKey()
@@ -321,19 +323,19 @@ void TestUninstallRules::appSize_data()
     const QString grey = QStringLiteral("#94a3b8");
     const QString amber = QStringLiteral("#f59e0b");
     const QString red = QStringLiteral("#ef4444");
-    QTest::newRow("zero") << qint64(0) << "—" << grey;
-    QTest::newRow("below one KiB") << qint64(1023) << "0 KB" << grey;
-    QTest::newRow("one KiB") << qint64(1024) << "1 KB" << grey;
-    QTest::newRow("just below one MiB") << qint64(1048575) << "1023 KB" << grey;
-    QTest::newRow("one MiB") << qint64(1048576) << "1 MB" << grey;
-    QTest::newRow("100 MiB") << qint64(104857600) << "100 MB" << grey;
-    QTest::newRow("100 MiB and a byte") << qint64(104857601) << "100 MB" << amber;
-    QTest::newRow("500 MiB") << qint64(524288000) << "500 MB" << amber;
-    QTest::newRow("500 MiB and a byte") << qint64(524288001) << "500 MB" << red;
-    QTest::newRow("600 MiB") << qint64(629145600) << "600 MB" << red;
-    QTest::newRow("one GiB") << qint64(1073741824) << "1.0 GB" << red;
-    QTest::newRow("1.5 GiB") << qint64(1610612736) << "1.5 GB" << red;
-    QTest::newRow("selection of two") << qint64(104857600 + 1610612736LL) << "1.6 GB" << red;
+    QTest::newRow("zero") << qint64(0) << u"—"_s << grey;
+    QTest::newRow("below one KiB") << qint64(1023) << u"0 KB"_s << grey;
+    QTest::newRow("one KiB") << qint64(1024) << u"1 KB"_s << grey;
+    QTest::newRow("just below one MiB") << qint64(1048575) << u"1023 KB"_s << grey;
+    QTest::newRow("one MiB") << qint64(1048576) << u"1 MB"_s << grey;
+    QTest::newRow("100 MiB") << qint64(104857600) << u"100 MB"_s << grey;
+    QTest::newRow("100 MiB and a byte") << qint64(104857601) << u"100 MB"_s << amber;
+    QTest::newRow("500 MiB") << qint64(524288000) << u"500 MB"_s << amber;
+    QTest::newRow("500 MiB and a byte") << qint64(524288001) << u"500 MB"_s << red;
+    QTest::newRow("600 MiB") << qint64(629145600) << u"600 MB"_s << red;
+    QTest::newRow("one GiB") << qint64(1073741824) << u"1.0 GB"_s << red;
+    QTest::newRow("1.5 GiB") << qint64(1610612736) << u"1.5 GB"_s << red;
+    QTest::newRow("selection of two") << qint64(104857600 + 1610612736LL) << u"1.6 GB"_s << red;
 }
 
 void TestUninstallRules::appSize()
@@ -353,42 +355,42 @@ void TestUninstallRules::parseUninstallString_data()
     QTest::addColumn<QStringList>("arguments");
 
     QTest::newRow("quoted path and switch")
-        << "\"C:\\Program Files\\App\\unins000.exe\" /SILENT" << true
-        << "C:\\Program Files\\App\\unins000.exe" << QStringList{"/SILENT"};
-    QTest::newRow("quoted path alone") << "\"C:\\App\\u.exe\"" << true << "C:\\App\\u.exe" << QStringList{};
+        << u"\"C:\\Program Files\\App\\unins000.exe\" /SILENT"_s << true
+        << u"C:\\Program Files\\App\\unins000.exe"_s << QStringList{u"/SILENT"_s};
+    QTest::newRow("quoted path alone") << u"\"C:\\App\\u.exe\""_s << true << u"C:\\App\\u.exe"_s << QStringList{};
     QTest::newRow("quoted path, spaced arguments")
-        << "  \"C:\\App\\u.exe\"   /a    /b  " << true << "C:\\App\\u.exe" << QStringList{"/a", "/b"};
-    QTest::newRow("msiexec remove") << "MsiExec.exe /X" + kCode << true << "msiexec.exe"
-                                    << QStringList{"/X" + kCode};
-    QTest::newRow("msiexec install with qn") << "MsiExec.exe /I" + kCode + " /qn" << true
-                                             << "msiexec.exe" << QStringList{"/I" + kCode, "/qn"};
+        << u"  \"C:\\App\\u.exe\"   /a    /b  "_s << true << u"C:\\App\\u.exe"_s << QStringList{u"/a"_s, u"/b"_s};
+    QTest::newRow("msiexec remove") << u"MsiExec.exe /X"_s + kCode << true << u"msiexec.exe"_s
+                                    << QStringList{u"/X"_s + kCode};
+    QTest::newRow("msiexec install with qn") << u"MsiExec.exe /I"_s + kCode + u" /qn"_s << true
+                                             << u"msiexec.exe"_s << QStringList{u"/I"_s + kCode, u"/qn"_s};
     QTest::newRow("msiexec full path unquoted")
-        << "C:\\Windows\\System32\\msiexec.exe /x " + kCode << true << "msiexec.exe"
-        << QStringList{"/x", kCode};
+        << u"C:\\Windows\\System32\\msiexec.exe /x "_s + kCode << true << u"msiexec.exe"_s
+        << QStringList{u"/x"_s, kCode};
     QTest::newRow("quoted msiexec keeps its path")
-        << "\"C:\\Windows\\System32\\msiexec.exe\" /x" + kCode << true
-        << "C:\\Windows\\System32\\msiexec.exe" << QStringList{"/x" + kCode};
+        << u"\"C:\\Windows\\System32\\msiexec.exe\" /x"_s + kCode << true
+        << u"C:\\Windows\\System32\\msiexec.exe"_s << QStringList{u"/x"_s + kCode};
     QTest::newRow("unquoted path with spaces")
-        << "C:\\Program Files\\My App\\uninst.exe --remove" << true
-        << "C:\\Program Files\\My App\\uninst.exe" << QStringList{"--remove"};
-    QTest::newRow("exe in any case") << "C:\\Tools\\App.EXE /u" << true << "C:\\Tools\\App.EXE"
-                                     << QStringList{"/u"};
+        << u"C:\\Program Files\\My App\\uninst.exe --remove"_s << true
+        << u"C:\\Program Files\\My App\\uninst.exe"_s << QStringList{u"--remove"_s};
+    QTest::newRow("exe in any case") << u"C:\\Tools\\App.EXE /u"_s << true << u"C:\\Tools\\App.EXE"_s
+                                     << QStringList{u"/u"_s};
     QTest::newRow("unbalanced quote falls through")
-        << "\"C:\\Program Files\\App\\unins.exe /S" << true << "\"C:\\Program Files\\App\\unins.exe"
-        << QStringList{"/S"};
-    QTest::newRow("unbalanced quote, no exe") << "\"C:\\App\\remove /S" << true << "\"C:\\App\\remove"
-                                              << QStringList{"/S"};
-    QTest::newRow("no exe, space") << "rundll32 shell32.dll,Control_RunDLL x" << true << "rundll32"
-                                   << QStringList{"shell32.dll,Control_RunDLL", "x"};
-    QTest::newRow("one word") << "uninstall" << true << "uninstall" << QStringList{};
-    QTest::newRow("exe at the start") << ".exe /x" << true << ".exe" << QStringList{"/x"};
+        << u"\"C:\\Program Files\\App\\unins.exe /S"_s << true << u"\"C:\\Program Files\\App\\unins.exe"_s
+        << QStringList{u"/S"_s};
+    QTest::newRow("unbalanced quote, no exe") << u"\"C:\\App\\remove /S"_s << true << u"\"C:\\App\\remove"_s
+                                              << QStringList{u"/S"_s};
+    QTest::newRow("no exe, space") << u"rundll32 shell32.dll,Control_RunDLL x"_s << true << u"rundll32"_s
+                                   << QStringList{u"shell32.dll,Control_RunDLL"_s, u"x"_s};
+    QTest::newRow("one word") << u"uninstall"_s << true << u"uninstall"_s << QStringList{};
+    QTest::newRow("exe at the start") << u".exe /x"_s << true << u".exe"_s << QStringList{u"/x"_s};
     QTest::newRow("quotes inside arguments are kept")
-        << "\"C:\\A\\u.exe\" /D=\"C:\\Program Files\\A\"" << true << "C:\\A\\u.exe"
-        << QStringList{"/D=\"C:\\Program", "Files\\A\""};
-    QTest::newRow("empty") << "" << false << "" << QStringList{};
-    QTest::newRow("only spaces") << "     " << false << "" << QStringList{};
-    QTest::newRow("empty quotes") << "\"\" /S" << false << "" << QStringList{"/S"};
-    QTest::newRow("quotes around spaces") << "\"   \"" << false << "   " << QStringList{};
+        << u"\"C:\\A\\u.exe\" /D=\"C:\\Program Files\\A\""_s << true << u"C:\\A\\u.exe"_s
+        << QStringList{u"/D=\"C:\\Program"_s, u"Files\\A\""_s};
+    QTest::newRow("empty") << u""_s << false << u""_s << QStringList{};
+    QTest::newRow("only spaces") << u"     "_s << false << u""_s << QStringList{};
+    QTest::newRow("empty quotes") << u"\"\" /S"_s << false << u""_s << QStringList{u"/S"_s};
+    QTest::newRow("quotes around spaces") << u"\"   \""_s << false << u"   "_s << QStringList{};
 }
 
 void TestUninstallRules::parseUninstallString()
@@ -413,47 +415,47 @@ void TestUninstallRules::commandBuild_data()
     QTest::addColumn<QString>("parameters");
 
     const QString quiet = QStringLiteral(" /quiet /norestart");
-    QTest::newRow("msi remove gets quiet") << "MsiExec.exe /X" + kCode << "Igor Pavlov" << "7-Zip"
-                                           << "/X" + kCode + quiet;
-    QTest::newRow("maintenance run becomes remove") << "MsiExec.exe /I" + kCode << "Acme" << "Tool"
-                                                    << "/X" + kCode + quiet;
-    QTest::newRow("maintenance run with qn") << "MsiExec.exe /I" + kCode + " /qn" << "Acme" << "Tool"
-                                             << "/X" + kCode + " /qn";
-    QTest::newRow("lower-case dash i") << "msiexec -i" + kCode.toLower() << "Acme" << "Tool"
-                                       << "/X" + kCode.toLower() + quiet;
-    QTest::newRow("code after a space") << "MsiExec.exe /i " + kCode << "Acme" << "Tool"
-                                        << "/X " + kCode + quiet;
+    QTest::newRow("msi remove gets quiet") << u"MsiExec.exe /X"_s + kCode << u"Igor Pavlov"_s << u"7-Zip"_s
+                                           << u"/X"_s + kCode + quiet;
+    QTest::newRow("maintenance run becomes remove") << u"MsiExec.exe /I"_s + kCode << u"Acme"_s << u"Tool"_s
+                                                    << u"/X"_s + kCode + quiet;
+    QTest::newRow("maintenance run with qn") << u"MsiExec.exe /I"_s + kCode + u" /qn"_s << u"Acme"_s << u"Tool"_s
+                                             << u"/X"_s + kCode + u" /qn"_s;
+    QTest::newRow("lower-case dash i") << u"msiexec -i"_s + kCode.toLower() << u"Acme"_s << u"Tool"_s
+                                       << u"/X"_s + kCode.toLower() + quiet;
+    QTest::newRow("code after a space") << u"MsiExec.exe /i "_s + kCode << u"Acme"_s << u"Tool"_s
+                                        << u"/X "_s + kCode + quiet;
     QTest::newRow("install of a package file stays")
-        << "MsiExec.exe /I C:\\Setup\\tool.msi" << "Acme" << "Tool"
-        << "/I C:\\Setup\\tool.msi" + quiet;
-    QTest::newRow("i without code stays") << "MsiExec.exe /I" << "Acme" << "Tool" << "/I" + quiet;
+        << u"MsiExec.exe /I C:\\Setup\\tool.msi"_s << u"Acme"_s << u"Tool"_s
+        << u"/I C:\\Setup\\tool.msi"_s + quiet;
+    QTest::newRow("i without code stays") << u"MsiExec.exe /I"_s << u"Acme"_s << u"Tool"_s << u"/I"_s + quiet;
     QTest::newRow("other switch starting with i stays")
-        << "MsiExec.exe /INSTALL" + kCode << "Acme" << "Tool" << "/INSTALL" + kCode + quiet;
-    QTest::newRow("adobe publisher") << "MsiExec.exe /I" + kCode << "Adobe Inc." << "Reader"
-                                     << "/X" + kCode;
-    QTest::newRow("adobe in the name") << "MsiExec.exe /X" + kCode << "Acme" << "Adobe Flash Plugin"
-                                       << "/X" + kCode;
-    QTest::newRow("autodesk") << "MsiExec.exe /X" + kCode << "Autodesk, Inc." << "DWG TrueView"
-                              << "/X" + kCode;
-    QTest::newRow("microsoft office") << "MsiExec.exe /X" + kCode << "Microsoft Corporation"
-                                      << "Microsoft Office Professional Plus 2016" << "/X" + kCode;
-    QTest::newRow("other microsoft product") << "MsiExec.exe /X" + kCode << "Microsoft Corporation"
-                                             << "Microsoft Teams" << "/X" + kCode + quiet;
-    QTest::newRow("vmware") << "MsiExec.exe /X" + kCode << "VMware, Inc." << "VMware Player"
-                            << "/X" + kCode;
-    QTest::newRow("oracle") << "MsiExec.exe /X" + kCode << "Oracle Corporation" << "VirtualBox"
-                            << "/X" + kCode;
-    QTest::newRow("quiet already, upper case") << "MsiExec.exe /X" + kCode + " /QUIET" << "Acme"
-                                               << "Tool" << "/X" + kCode + " /QUIET";
-    QTest::newRow("passive already") << "MsiExec.exe /X" + kCode + " /passive" << "Acme" << "Tool"
-                                     << "/X" + kCode + " /passive";
-    QTest::newRow("q alone is no quiet switch") << "MsiExec.exe /X" + kCode + " /q" << "Acme"
-                                                << "Tool" << "/X" + kCode + " /q" + quiet;
-    QTest::newRow("quoted msiexec path") << "\"C:\\Windows\\System32\\msiexec.exe\" /I" + kCode
-                                         << "Acme" << "Tool" << "/X" + kCode + quiet;
+        << u"MsiExec.exe /INSTALL"_s + kCode << u"Acme"_s << u"Tool"_s << u"/INSTALL"_s + kCode + quiet;
+    QTest::newRow("adobe publisher") << u"MsiExec.exe /I"_s + kCode << u"Adobe Inc."_s << u"Reader"_s
+                                     << u"/X"_s + kCode;
+    QTest::newRow("adobe in the name") << u"MsiExec.exe /X"_s + kCode << u"Acme"_s << u"Adobe Flash Plugin"_s
+                                       << u"/X"_s + kCode;
+    QTest::newRow("autodesk") << u"MsiExec.exe /X"_s + kCode << u"Autodesk, Inc."_s << u"DWG TrueView"_s
+                              << u"/X"_s + kCode;
+    QTest::newRow("microsoft office") << u"MsiExec.exe /X"_s + kCode << u"Microsoft Corporation"_s
+                                      << u"Microsoft Office Professional Plus 2016"_s << u"/X"_s + kCode;
+    QTest::newRow("other microsoft product") << u"MsiExec.exe /X"_s + kCode << u"Microsoft Corporation"_s
+                                             << u"Microsoft Teams"_s << u"/X"_s + kCode + quiet;
+    QTest::newRow("vmware") << u"MsiExec.exe /X"_s + kCode << u"VMware, Inc."_s << u"VMware Player"_s
+                            << u"/X"_s + kCode;
+    QTest::newRow("oracle") << u"MsiExec.exe /X"_s + kCode << u"Oracle Corporation"_s << u"VirtualBox"_s
+                            << u"/X"_s + kCode;
+    QTest::newRow("quiet already, upper case") << u"MsiExec.exe /X"_s + kCode + u" /QUIET"_s << u"Acme"_s
+                                               << u"Tool"_s << u"/X"_s + kCode + u" /QUIET"_s;
+    QTest::newRow("passive already") << u"MsiExec.exe /X"_s + kCode + u" /passive"_s << u"Acme"_s << u"Tool"_s
+                                     << u"/X"_s + kCode + u" /passive"_s;
+    QTest::newRow("q alone is no quiet switch") << u"MsiExec.exe /X"_s + kCode + u" /q"_s << u"Acme"_s
+                                                << u"Tool"_s << u"/X"_s + kCode + u" /q"_s + quiet;
+    QTest::newRow("quoted msiexec path") << u"\"C:\\Windows\\System32\\msiexec.exe\" /I"_s + kCode
+                                         << u"Acme"_s << u"Tool"_s << u"/X"_s + kCode + quiet;
     QTest::newRow("setup program with /I stays")
-        << "\"C:\\App\\setup.exe\" /I" + kCode << "Acme" << "Tool" << "/I" + kCode;
-    QTest::newRow("no arguments") << "\"C:\\App\\unins000.exe\"" << "Acme" << "Tool" << "";
+        << u"\"C:\\App\\setup.exe\" /I"_s + kCode << u"Acme"_s << u"Tool"_s << u"/I"_s + kCode;
+    QTest::newRow("no arguments") << u"\"C:\\App\\unins000.exe\""_s << u"Acme"_s << u"Tool"_s << u""_s;
 }
 
 void TestUninstallRules::commandBuild()
@@ -474,13 +476,13 @@ void TestUninstallRules::iconReference_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("index");
 
-    QTest::newRow("path only") << "C:\\App\\app.exe" << "C:\\App\\app.exe" << 0;
-    QTest::newRow("index") << "C:\\App\\app.exe,2" << "C:\\App\\app.exe" << 2;
-    QTest::newRow("resource id") << "%ProgramFiles%\\App\\app.exe,-101" << "%ProgramFiles%\\App\\app.exe" << 101;
-    QTest::newRow("quoted with index") << "\"C:\\App\\app.exe\", 3 " << "C:\\App\\app.exe" << 3;
-    QTest::newRow("comma in the path") << "C:\\A,B\\app.ico" << "C:\\A,B\\app.ico" << 0;
-    QTest::newRow("comma first") << ",5" << ",5" << 0;
-    QTest::newRow("empty index") << "C:\\App\\app.exe," << "C:\\App\\app.exe," << 0;
+    QTest::newRow("path only") << u"C:\\App\\app.exe"_s << u"C:\\App\\app.exe"_s << 0;
+    QTest::newRow("index") << u"C:\\App\\app.exe,2"_s << u"C:\\App\\app.exe"_s << 2;
+    QTest::newRow("resource id") << u"%ProgramFiles%\\App\\app.exe,-101"_s << u"%ProgramFiles%\\App\\app.exe"_s << 101;
+    QTest::newRow("quoted with index") << u"\"C:\\App\\app.exe\", 3 "_s << u"C:\\App\\app.exe"_s << 3;
+    QTest::newRow("comma in the path") << u"C:\\A,B\\app.ico"_s << u"C:\\A,B\\app.ico"_s << 0;
+    QTest::newRow("comma first") << u",5"_s << u",5"_s << 0;
+    QTest::newRow("empty index") << u"C:\\App\\app.exe,"_s << u"C:\\App\\app.exe,"_s << 0;
 }
 
 void TestUninstallRules::iconReference()
