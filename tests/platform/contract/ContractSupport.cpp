@@ -2,11 +2,14 @@
 
 #include "WindowsHost.h"
 
+#include "platform/Paths.h"
 #include "platform/Registry.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace contract {
 
@@ -108,7 +111,7 @@ std::wstring childFileName()
 #endif
 }
 
-bool removeRegistryRoots()
+bool removeSharedLeftovers()
 {
     bool removed = true;
     for (const platform::Hive hive : {platform::Hive::CurrentUser, platform::Hive::LocalMachine}) {
@@ -121,6 +124,12 @@ bool removeRegistryRoots()
         if (status != platform::kSuccess && status != platform::kFileNotFound)
             removed = false;
     }
+    // Each test removes its own folder; only the empty parent is left. A
+    // folder that still holds something is kept and reported.
+    std::error_code error;
+    const std::filesystem::path folder(platform::hostPath(kMachineFolder));
+    if (std::filesystem::exists(folder, error) && !std::filesystem::remove(folder, error))
+        removed = false;
     return removed;
 }
 

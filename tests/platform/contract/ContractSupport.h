@@ -31,7 +31,8 @@ std::wstring currentTestName();
 // Windows, "contract_child" elsewhere.
 std::wstring childFileName();
 
-// Deletes both hives' kRegistryRoot trees. True when both are gone afterwards.
-bool removeRegistryRoots();
+// Deletes both hives' kRegistryRoot trees and the kMachineFolder when the tests
+// have left it empty. True when nothing is left behind.
+bool removeSharedLeftovers();
 
 } // namespace contract

@@ -33,12 +33,12 @@ set_tests_properties(wine.prefix.stop PROPERTIES
 
 # CROSSCOMPILING_EMULATOR (wine64, from the toolchain file) runs the executables.
 add_test(NAME platform_contract.wine COMMAND platform_contract)
-add_test(NAME platform_contract.wine.remove_roots COMMAND platform_contract --remove-contract-roots)
+add_test(NAME platform_contract.wine.remove_leftovers COMMAND platform_contract --remove-leftovers)
 set_tests_properties(platform_contract.wine PROPERTIES
     FIXTURES_REQUIRED wine_prefix
     ENVIRONMENT "${wine_environment};NIMBREL_CONTRACT_CHILD=${wine_child_path}"
     TIMEOUT 120)
-set_tests_properties(platform_contract.wine.remove_roots PROPERTIES
+set_tests_properties(platform_contract.wine.remove_leftovers PROPERTIES
     FIXTURES_REQUIRED wine_prefix
     DEPENDS platform_contract.wine
     ENVIRONMENT "${wine_environment}"

@@ -11,16 +11,18 @@
 // Besides the usual gtest flags the suite knows two of its own, used by ctest
 // fixtures so that parallel test processes never race on shared state:
 //   --prepare-only           prepare the machine and exit
-//   --remove-contract-roots  delete the tests' registry roots in both hives
+//   --remove-leftovers       delete what all tests share and none may delete
+//                            while others run: the registry roots in both
+//                            hives and the (then empty) folder on drive C:
 int main(int argc, char **argv)
 {
     bool listing = false;
     bool prepareOnly = false;
-    bool removeRoots = false;
+    bool removeLeftovers = false;
     for (int i = 1; i < argc; ++i) {
         listing = listing || std::strncmp(argv[i], "--gtest_list_tests", 18) == 0;
         prepareOnly = prepareOnly || std::strcmp(argv[i], "--prepare-only") == 0;
-        removeRoots = removeRoots || std::strcmp(argv[i], "--remove-contract-roots") == 0;
+        removeLeftovers = removeLeftovers || std::strcmp(argv[i], "--remove-leftovers") == 0;
     }
 
     // Listing the tests (gtest_discover_tests does so at build time) touches no
@@ -42,8 +44,8 @@ int main(int argc, char **argv)
     }
     if (prepareOnly)
         return 0;
-    if (removeRoots)
-        return contract::removeRegistryRoots() ? 0 : 1;
+    if (removeLeftovers)
+        return contract::removeSharedLeftovers() ? 0 : 1;
 
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

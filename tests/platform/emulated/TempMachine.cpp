@@ -5,6 +5,7 @@
 #include "platform/emulated/WideText.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <vector>
@@ -74,8 +75,8 @@ int TempMachine::run(const std::string &program, const std::initializer_list<std
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     // Quiet: the tests look at exit codes and the registry, not at messages.
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", 1, 0);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", 0, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     const int rc = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0)

@@ -1,0 +1,100 @@
+#include "TempMachine.h"
+
+#include "platform/Paths.h"
+#include "platform/emulated/FileOps.h"
+#include "platform/emulated/WideText.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+using namespace platform;
+namespace fileops = platform::emulated::fileops;
+
+namespace {
+std::string host(const std::wstring &windows)
+{
+    return emulated::toUtf8(hostPath(windows));
+}
+} // namespace
+
+TEST(PathMapping, DriveCPathsMapIntoTheMachineMatchingCase)
+{
+    TempMachine machine;
+    ASSERT_TRUE(machine.isValid()) << machine.error();
+    const std::string c = machine.root() + "/drive_c";
+    ASSERT_TRUE(fileops::makeDirs(c + "/Program Files/Vendor App"));
+
+    struct Case
+    {
+        const char *name;
+        std::wstring windows;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"backslashes", L"C:\\Windows\\Temp", c + "/Windows/Temp"},
+        {"forward slashes, other case", L"c:/windows/TEMP/new.log", c + "/Windows/Temp/new.log"},
+        {"drive root", L"C:\\", c},
+        {"drive without separator", L"C:", c},
+        {"trailing separator", L"C:\\Users\\DEMO\\", c + "/Users/demo"},
+        {"doubled separators", L"C:\\\\Program Files\\\\vendor app", c + "/Program Files/Vendor App"},
+        {"missing part keeps its spelling", L"C:\\PROGRAM FILES\\Missing\\Sub", c + "/Program Files/Missing/Sub"},
+        {"parent step inside the drive", L"C:\\Windows\\..\\Users\\demo", c + "/Users/demo"},
+        {"long path prefix", L"\\\\?\\C:\\Windows", c + "/Windows"},
+        {"host path inside the machine", emulated::fromUtf8(c + "/Users/demo/AppData"), c + "/Users/demo/AppData"},
+        {"host path with backslashes", emulated::fromUtf8(c) + L"/Users\\demo", c + "/Users/demo"},
+        {"host path to the registry", emulated::fromUtf8(machine.root() + "/registry"), machine.root() + "/registry"},
+    };
+    for (const auto &item : cases) {
+        SCOPED_TRACE(item.name);
+        EXPECT_EQ(host(item.windows), item.expected);
+    }
+}
+
+TEST(PathMapping, EverythingElseMapsWhereNothingCanExist)
+{
+    TempMachine machine;
+    ASSERT_TRUE(machine.isValid()) << machine.error();
+    const std::string nowhere = machine.root() + "/no-such-drive";
+    const std::wstring cases[] = {
+        L"D:\\Data",
+        L"Z:\\etc\\passwd",
+        L"relative\\file.txt",
+        L"\\\\server\\share\\x",
+        L"C:relative",
+        L"C:\\..\\..\\etc",
+        L"C:\\Windows\\..\\..\\..\\etc\\passwd",
+        L"/etc/passwd",
+        emulated::fromUtf8(machine.root() + "/drive_c/../../outside"),
+        L"",
+    };
+    for (const auto &windows : cases) {
+        SCOPED_TRACE(emulated::toUtf8(windows));
+        const std::string mapped = host(windows);
+        EXPECT_EQ(mapped.compare(0, nowhere.size(), nowhere), 0) << mapped;
+        // The mapped place can never be created: a plain file is in the way.
+        EXPECT_FALSE(fileops::makeDirs(mapped));
+        EXPECT_FALSE(fileops::exists(mapped));
+    }
+}
+
+TEST(PathMapping, WindowsPathsOfHostPaths)
+{
+    TempMachine machine;
+    ASSERT_TRUE(machine.isValid()) << machine.error();
+    const std::wstring c = emulated::fromUtf8(machine.root() + "/drive_c");
+    EXPECT_EQ(windowsPath(c), L"C:\\");
+    EXPECT_EQ(windowsPath(c + L"/Program Files/App/app.exe"), L"C:\\Program Files\\App\\app.exe");
+    EXPECT_EQ(windowsPath(c + L"/Users/./demo/../demo"), L"C:\\Users\\demo");
+    EXPECT_EQ(windowsPath(L"/usr/bin/env"), L"Z:\\usr\\bin\\env");
+    // Inside the machine folder but not on drive C: a host path like any other.
+    std::wstring rootBackslashed = emulated::fromUtf8(machine.root());
+    for (auto &ch : rootBackslashed) {
+        if (ch == L'/')
+            ch = L'\\';
+    }
+    EXPECT_EQ(windowsPath(emulated::fromUtf8(machine.root()) + L"/registry"), L"Z:" + rootBackslashed + L"\\registry");
+    // Round trip.
+    EXPECT_EQ(hostPath(windowsPath(c + L"/Windows/Temp")), c + L"/Windows/Temp");
+}

@@ -1,0 +1,231 @@
+#include "TempMachine.h"
+
+#include "platform/Registry.h"
+#include "platform/emulated/EmulatedMachine.h"
+#include "platform/emulated/FileOps.h"
+#include "platform/emulated/WideText.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char **environ;
+
+using namespace platform;
+namespace fileops = platform::emulated::fileops;
+
+namespace {
+
+const std::string kHeader = "Windows Registry Editor Version 5.00\n\n";
+
+std::wstring readString(const RegKey &key, const std::wstring &name)
+{
+    std::uint8_t data[2048] = {};
+    std::uint32_t size = sizeof data - 2;
+    if (key.queryValue(name, nullptr, data, &size) != kSuccess)
+        return L"<missing>";
+    return emulated::fromUtf16Le(data, size).c_str();
+}
+
+} // namespace
+
+// An uninstaller runs "reg delete ... /f" while the product holds the hive
+// parsed and a handle open: the product must see the change at once.
+TEST(RegistryStore, AnotherProcessChangesTheStoreWhileItIsCached)
+{
+    TempMachine machine;
+    ASSERT_TRUE(machine.isValid()) << machine.error();
+    ASSERT_TRUE(fileops::exists(machine.reg())) << "the reg stand-in is not installed";
+    ASSERT_TRUE(machine.importReg(kHeader
+                                  + "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tool]\n"
+                                    "\"DisplayName\"=\"Tool\"\n"));
+    RegKey uninstall;
+    ASSERT_EQ(RegKey::open(Hive::LocalMachine, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tool",
+                           RegAccess::Read, uninstall),
+              kSuccess);
+    EXPECT_EQ(readString(uninstall, L"DisplayName"), L"Tool");
+
+    EXPECT_EQ(TempMachine::run(machine.reg(), {"add", "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tool",
+                                               "/v", "DisplayVersion", "/t", "REG_SZ", "/d", "2.0", "/f"}),
+              0);
+    EXPECT_EQ(readString(uninstall, L"DisplayVersion"), L"2.0");
+
+    EXPECT_EQ(TempMachine::run(machine.reg(),
+                               {"delete", "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tool", "/f"}),
+              0);
+    EXPECT_EQ(uninstall.queryValue(L"DisplayName", nullptr, nullptr, nullptr), kKeyDeleted);
+    RegKey again;
+    EXPECT_EQ(RegKey::open(Hive::LocalMachine, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tool",
+                           RegAccess::Read, again),
+              kFileNotFound);
+    // The stand-in reports a key that is gone the way reg.exe does.
+    EXPECT_EQ(TempMachine::run(machine.reg(),
+                               {"delete", "HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Tool", "/f"}),
+              1);
+}
+
+// Writers in two processes at once lose nothing: each takes the lock, reloads
+// and replaces the file whole.
+TEST(RegistryStore, ConcurrentWritersInTwoProcessesLoseNothing)
+{
+    TempMachine machine;
+    ASSERT_TRUE(machine.isValid()) << machine.error();
+    RegKey key;
+    ASSERT_EQ(RegKey::create(Hive::CurrentUser, L"Software\\Race", key), kSuccess);
+
+    constexpr int kEach = 40;
+    std::thread other([&machine] {
+        for (int i = 0; i < kEach; ++i)
+            TempMachine::run(machine.reg(), {"add", "HKCU\\Software\\Race", "/v", "child" + std::to_string(i), "/d", "x", "/f"});
+    });
+    for (int i = 0; i < kEach; ++i)
+        ASSERT_EQ(setStringValue(key, L"self" + std::to_wstring(i), L"y"), kSuccess);
+    other.join();
+
+    std::uint32_t values = 0;
+    ASSERT_EQ(key.queryInfo(nullptr, &values), kSuccess);
+    EXPECT_EQ(values, 2u * kEach);
+}
+
+TEST(RegistryStore, BrokenOrCutOffHiveIsAnErrorNeverAnEmptyHive)
+{
+    TempMachine machine;
+    ASSERT_TRUE(machine.isValid()) << machine.error();
+    ASSERT_TRUE(machine.importReg(kHeader + "[HKEY_CURRENT_USER\\Software\\Data]\n\"a\"=\"1\"\n"));
+    const std::string hive = machine.root() + "/registry/HKCU.reg";
+    std::string good;
+    ASSERT_TRUE(fileops::readText(hive, &good));
+
+    struct Case
+    {
+        const char *name;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"cut off in the middle", good.substr(0, good.size() / 2)},
+        {"empty file", std::string()},
+        {"garbage line", good.substr(0, good.size() / 2) + "\nthis is not a registry line\n; end of hive\n"},
+        {"key of the other hive", kHeader + "[HKEY_LOCAL_MACHINE\\X]\n; end of hive\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        ASSERT_TRUE(fileops::writeFileAtomic(hive, c.content.data(), c.content.size(), &error)) << error;
+        RegKey key;
+        EXPECT_EQ(RegKey::open(Hive::CurrentUser, L"Software", RegAccess::Read, key), kRegistryCorrupt);
+        EXPECT_EQ(RegKey::create(Hive::CurrentUser, L"Software\\New", key), kRegistryCorrupt);
+        std::string after;
+        ASSERT_TRUE(fileops::readText(hive, &after));
+        EXPECT_EQ(after, c.content) << "a broken hive must never be overwritten";
+        // The other hive is unaffected.
+        EXPECT_EQ(RegKey::open(Hive::LocalMachine, L"SYSTEM", RegAccess::Read, key), kSuccess);
+    }
+    std::string error;
+    ASSERT_TRUE(fileops::writeFileAtomic(hive, good.data(), good.size(), &error));
+    RegKey key;
+    ASSERT_EQ(RegKey::open(Hive::CurrentUser, L"Software\\Data", RegAccess::Read, key), kSuccess);
+    EXPECT_EQ(readString(key, L"a"), L"1");
+}
+
+TEST(RegistryStore, BadPathsAreRefusedAndReachNothing)
+{
+    TempMachine machine;
+    ASSERT_TRUE(machine.isValid()) << machine.error();
+    struct Case
+    {
+        const char *name;
+        std::wstring path;
+        Status status;
+    };
+    const Case cases[] = {
+        {"parent step", L"Software\\..\\..\\x", kBadPathName},
+        {"current step", L"Software\\.\\x", kBadPathName},
+        {"empty component", L"Software\\\\x", kBadPathName},
+        {"leading backslash", L"\\Software", kBadPathName},
+        {"key name of 256 units", L"Software\\" + std::wstring(256, L'k'), kInvalidParameter},
+        {"control character", L"Software\\a\nb", kInvalidParameter},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RegKey key;
+        EXPECT_EQ(RegKey::create(Hive::CurrentUser, c.path, key), c.status);
+        EXPECT_FALSE(key.isOpen());
+        EXPECT_EQ(RegKey::open(Hive::CurrentUser, c.path, RegAccess::Read, key), c.status);
+    }
+    RegKey ok;
+    EXPECT_EQ(RegKey::create(Hive::CurrentUser, L"Software\\" + std::wstring(255, L'k') + L"\\", ok), kSuccess);
+    EXPECT_EQ(setStringValue(ok, std::wstring(16384, L'n'), L"x"), kInvalidParameter);
+    EXPECT_EQ(setStringValue(ok, std::wstring(16383, L'n'), L"x"), kSuccess);
+    // Nothing but the two hive files (and the lock) was ever written in the store.
+    EXPECT_FALSE(fileops::exists(machine.root() + "/x"));
+    EXPECT_FALSE(fileops::exists(machine.root() + "/registry/x"));
+}
+
+// Reads 2,000 uninstall entries the way the inventory does (open, a dozen
+// string reads and a DWORD each) and reports the time.
+TEST(RegistryStore, TwoThousandUninstallEntriesReadQuickly)
+{
+    TempMachine machine;
+    ASSERT_TRUE(machine.isValid()) << machine.error();
+    std::string text = kHeader;
+    for (int i = 0; i < 2000; ++i) {
+        text += "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\App" + std::to_string(i)
+                + "]\n\"DisplayName\"=\"Application " + std::to_string(i)
+                + "\"\n\"Publisher\"=\"Vendor\"\n\"DisplayVersion\"=\"1.2.3\"\n\"InstallDate\"=\"20240101\"\n"
+                  "\"UninstallString\"=\"\\\"C:\\\\Program Files\\\\App\\\\unins000.exe\\\"\"\n"
+                  "\"InstallLocation\"=\"C:\\\\Program Files\\\\App\"\n\"DisplayIcon\"=\"C:\\\\Program Files\\\\App\\\\app.exe,0\"\n"
+                  "\"EstimatedSize\"=dword:00000800\n\"SystemComponent\"=dword:00000000\n";
+    }
+    const auto importStart = std::chrono::steady_clock::now();
+    ASSERT_TRUE(machine.importReg(text));
+    const auto importTime = std::chrono::steady_clock::now() - importStart;
+
+    const wchar_t *names[] = {L"DisplayName", L"Publisher", L"DisplayVersion", L"InstallDate", L"UninstallString",
+                              L"InstallLocation", L"DisplayIcon", L"QuietUninstallString", L"ParentKeyName",
+                              L"ReleaseType", L"URLInfoAbout"};
+    auto readAll = [&names]() {
+        RegKey root;
+        if (RegKey::open(Hive::LocalMachine, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
+                         RegAccess::Read, root)
+            != kSuccess)
+            return 0;
+        int read = 0;
+        for (std::uint32_t index = 0;; ++index) {
+            wchar_t name[256];
+            std::uint32_t length = 256;
+            if (root.enumKey(index, name, &length) != kSuccess)
+                break;
+            RegKey entry;
+            if (root.openSubKey(name, RegAccess::Read, entry) != kSuccess)
+                continue;
+            for (const wchar_t *value : names) {
+                std::uint8_t data[2048] = {};
+                std::uint32_t size = sizeof data;
+                entry.queryValue(value, nullptr, data, &size);
+            }
+            std::uint8_t dword[4] = {};
+            std::uint32_t size = 4;
+            entry.queryValue(L"EstimatedSize", nullptr, dword, &size);
+            ++read;
+        }
+        return read;
+    };
+    // Cold: a fresh store object parses the hive file first (as a new process does).
+    std::wstring error;
+    ASSERT_TRUE(platform::emulated::attachMachine(machine.root(), &error));
+    const auto coldStart = std::chrono::steady_clock::now();
+    EXPECT_EQ(readAll(), 2000);
+    const auto cold = std::chrono::steady_clock::now() - coldStart;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(readAll(), 2000);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const auto ms = [](auto d) { return std::chrono::duration_cast<std::chrono::microseconds>(d).count() / 1000.0; };
+    std::printf("[registry] 2000 uninstall entries: import %.1f ms, first read (parse) %.1f ms, cached read %.1f ms\n",
+                ms(importTime), ms(cold), ms(elapsed));
+    RecordProperty("read_ms", static_cast<int>(ms(elapsed)));
+    EXPECT_LT(ms(elapsed), 5000.0);
+}
