@@ -76,15 +76,52 @@ protected:
     }
 
     // Starts the child and keeps its handle so that TearDown can stop it.
-    ProcessHandle &start(const std::wstring &parameters)
+    ProcessHandle &start(const std::wstring &parameters, const std::wstring &file = {})
     {
+        ShellExecuteRequest startRequest = request(parameters);
+        if (!file.empty())
+            startRequest.file = file;
         ProcessHandle process;
         std::uint32_t lastError = 12345;
-        EXPECT_TRUE(shellExecute(request(parameters), &process, &lastError))
+        EXPECT_TRUE(shellExecute(startRequest, &process, &lastError))
             << "last error " << lastError;
         EXPECT_TRUE(process.isValid());
         m_started.push_back(std::move(process));
         return m_started.back();
+    }
+
+    // The processes of the snapshot that run the given image, opened the way
+    // the force removal opens them. Other tests may run copies of the child at
+    // the same time; the image path tells them apart.
+    static std::vector<ProcessHandle> openByImage(const std::wstring &image)
+    {
+        std::vector<ProcessHandle> found;
+        const std::optional<std::vector<ProcessEntry>> snapshot = processSnapshot();
+        EXPECT_TRUE(snapshot.has_value());
+        if (!snapshot)
+            return found;
+        for (const ProcessEntry &entry : *snapshot) {
+            if (!contract::equalsIgnoringCase(entry.exeFile, contract::childFileName()))
+                continue;
+            ProcessHandle process = ProcessHandle::open(
+                processAccess::Terminate | processAccess::QueryLimitedInformation,
+                entry.processId);
+            if (!process.isValid())
+                continue;
+            std::vector<wchar_t> buffer(260, 0);
+            std::uint32_t size = 260;
+            if (process.queryImageName(buffer.data(), &size) == kSuccess
+                && contract::equalsIgnoringCase(std::wstring(buffer.data(), size), image)) {
+                found.push_back(std::move(process));
+            }
+        }
+        return found;
+    }
+
+    // The build tree's own copy of the child, as Windows paths name it.
+    static std::wstring childOutsideTheMachine()
+    {
+        return windowsPath(contract::environmentVariable("NIMBREL_CONTRACT_CHILD"));
     }
 
     std::wstring m_folder;
@@ -123,40 +160,33 @@ TEST_F(ChildProcessContract, ChildIsInTheSnapshotWithItsImagePathAndCanBeTermina
     ProcessHandle &child = start(L"30000 0");
     ASSERT_TRUE(child.isValid());
 
-    const std::optional<std::vector<ProcessEntry>> snapshot = processSnapshot();
-    ASSERT_TRUE(snapshot.has_value());
+    std::vector<ProcessHandle> found = openByImage(m_child);
+    ASSERT_EQ(found.size(), 1u) << "no process with the image " << testing::PrintToString(m_child);
 
-    // Other tests may run copies of the child at the same time; only the one
-    // whose image is this test's copy counts.
-    int found = 0;
-    for (const ProcessEntry &entry : *snapshot) {
-        if (!contract::equalsIgnoringCase(entry.exeFile, contract::childFileName()))
-            continue;
-        const ProcessHandle process = ProcessHandle::open(
-            processAccess::Terminate | processAccess::QueryLimitedInformation, entry.processId);
-        if (!process.isValid())
-            continue;
-        std::vector<wchar_t> image(260, 0);
-        std::uint32_t size = 260;
-        if (process.queryImageName(image.data(), &size) != kSuccess)
-            continue;
-        const std::wstring imagePath(image.data(), size);
-        if (!contract::equalsIgnoringCase(imagePath, m_child))
-            continue;
-        ++found;
+    std::vector<wchar_t> tooSmall(5, L'#');
+    std::uint32_t tooSmallSize = 5;
+    EXPECT_EQ(found[0].queryImageName(tooSmall.data(), &tooSmallSize), kInsufficientBuffer);
 
-        std::vector<wchar_t> tooSmall(5, L'#');
-        std::uint32_t tooSmallSize = 5;
-        EXPECT_EQ(process.queryImageName(tooSmall.data(), &tooSmallSize), kInsufficientBuffer);
-
-        EXPECT_TRUE(process.terminate(42));
-    }
-    ASSERT_EQ(found, 1) << "no process with the image " << testing::PrintToString(m_child);
-
+    EXPECT_TRUE(found[0].terminate(42));
     EXPECT_EQ(child.wait(kWaitLimitMs), kWaitObject0);
     std::uint32_t exitCode = 0;
     ASSERT_TRUE(child.exitCode(&exitCode));
     EXPECT_EQ(exitCode, 42u);
+}
+
+TEST_F(ChildProcessContract, ProgramOutsideDriveCIsReportedByItsHostPath)
+{
+    const std::wstring outside = childOutsideTheMachine();
+#ifdef _WIN32
+    if (contract::runningUnderWine()) {
+        EXPECT_EQ(outside.compare(0, 3, L"Z:\\"), 0) << testing::PrintToString(outside);
+    }
+#else
+    EXPECT_EQ(outside.compare(0, 3, L"Z:\\"), 0) << testing::PrintToString(outside);
+#endif
+    ProcessHandle &child = start(L"1500 0", outside);
+    ASSERT_TRUE(child.isValid());
+    EXPECT_EQ(openByImage(outside).size(), 1u) << testing::PrintToString(outside);
 }
 
 TEST_F(ChildProcessContract, StartFailureReportsTheLastError)
@@ -179,19 +209,17 @@ TEST_F(ChildProcessContract, ChildOutsideTheMachineIsNeverTerminated)
     GTEST_SKIP() << "Windows terminates any process the caller may open; the refusal guards "
                     "the developer's own processes on the emulated machine";
 #else
-    // Start the build tree's own copy: its image lies outside the machine.
-    ShellExecuteRequest outside = request(L"1500 0");
-    outside.file = windowsPath(contract::environmentVariable("NIMBREL_CONTRACT_CHILD"));
-    ProcessHandle process;
-    ASSERT_TRUE(shellExecute(outside, &process, nullptr));
-    ASSERT_TRUE(process.isValid());
-    EXPECT_FALSE(process.terminate(0));
-    EXPECT_EQ(process.wait(200), kWaitTimeout);
-    EXPECT_EQ(process.wait(kWaitLimitMs), kWaitObject0);
+    ProcessHandle &child = start(L"1500 0", childOutsideTheMachine());
+    ASSERT_TRUE(child.isValid());
+    std::vector<ProcessHandle> found = openByImage(childOutsideTheMachine());
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_FALSE(found[0].terminate(0));
+    EXPECT_FALSE(child.terminate(0));
+    EXPECT_EQ(child.wait(200), kWaitTimeout);
+    EXPECT_EQ(child.wait(kWaitLimitMs), kWaitObject0);
     std::uint32_t exitCode = 1;
-    ASSERT_TRUE(process.exitCode(&exitCode));
+    ASSERT_TRUE(child.exitCode(&exitCode));
     EXPECT_EQ(exitCode, 0u);
-    m_started.push_back(std::move(process));
 #endif
 }
 

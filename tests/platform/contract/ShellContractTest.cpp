@@ -101,6 +101,19 @@ TEST(ShellContract, PlainTextPassesThroughIndirectStringLoading)
     EXPECT_EQ(std::wstring(out.data()), L"Calculator");
 }
 
+TEST(ShellContract, StringResourceOfASystemLibraryLoads)
+{
+#ifdef _WIN32
+    // "Recycle Bin" on Windows (in the system's language), "Trash" under Wine.
+    std::vector<wchar_t> out(512, 0);
+    ASSERT_EQ(loadIndirectString(L"@C:\\Windows\\system32\\shell32.dll,-8964", out.data(), 512), 0);
+    EXPECT_NE(std::wstring(out.data()), L"");
+#else
+    GTEST_SKIP() << "the emulated machine has no resource libraries; it resolves only the "
+                    "indirect strings its description lists";
+#endif
+}
+
 TEST(ShellContract, ResourceOfAMissingPackageFails)
 {
     std::vector<wchar_t> out(512, 0);

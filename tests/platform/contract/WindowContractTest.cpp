@@ -31,3 +31,17 @@ TEST(WindowContract, DwmCallsOnARealWindowLeaveItWorking)
     GTEST_SKIP() << "the emulated machine has no native windows";
 #endif
 }
+
+TEST(WindowContract, DwmResultsArePassedOn)
+{
+#ifdef _WIN32
+    if (contract::runningUnderWine()) {
+        GTEST_SKIP() << "Wine's DwmSetWindowAttribute and DwmExtendFrameIntoClientArea are stubs "
+                        "that return S_OK for any window, a null one included";
+    }
+    EXPECT_LT(setWindowCornerPreference(0, 2), 0);
+    EXPECT_LT(extendFrameIntoClientArea(0, 1, 1, 1, 1), 0);
+#else
+    GTEST_SKIP() << "the emulated machine has no desktop window manager: both calls return S_OK";
+#endif
+}
