@@ -40,19 +40,6 @@ const wchar_t *const kUserAssistPaths[] = {
     L"{F4E57C4B-2036-45F0-A9AB-443BCFE33D9F}\\Count",
 };
 
-QString fromUtf16Units(const wchar_t *units, std::uint32_t length)
-{
-    if constexpr (sizeof(wchar_t) == 2) {
-        return QString::fromUtf16(reinterpret_cast<const char16_t *>(units), length);
-    } else {
-        // The emulated backend hands out one UTF-16 unit per wchar_t.
-        QString text(static_cast<qsizetype>(length), Qt::Uninitialized);
-        for (std::uint32_t i = 0; i < length; ++i)
-            text[static_cast<qsizetype>(i)] = QChar(static_cast<char16_t>(units[i]));
-        return text;
-    }
-}
-
 } // namespace
 
 InventoryScanner::InventoryScanner(const QDate &today)
@@ -216,7 +203,7 @@ void InventoryScanner::loadUserAssistKey(const wchar_t *path)
             continue;
 
         const QString key =
-            UserAssist::executableKey(UserAssist::rot13(fromUtf16Units(name.data(), nameLength)));
+            UserAssist::executableKey(UserAssist::rot13(QString::fromWCharArray(name.data(), static_cast<qsizetype>(nameLength))));
         if (key.isEmpty())
             continue;
         const QDate lastRun = UserAssist::lastRunDate(data.data(), dataSize);
