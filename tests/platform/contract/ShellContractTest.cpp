@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
 #include <vector>
 
 using namespace platform;
@@ -19,6 +22,37 @@ std::wstring expand(const std::wstring &source, std::uint32_t *needed)
     if (*needed == 0 || *needed > 1024)
         return {};
     return std::wstring(buffer.data());
+}
+
+// A 32x32 icon in the format from before alpha channels: 24-bit colour plus an
+// AND mask. Top half blue, bottom half red, the right-most 8 columns masked out.
+std::vector<std::uint8_t> iconWithoutAlpha()
+{
+    constexpr std::uint32_t size = 32;
+    constexpr std::uint32_t colourBytes = size * size * 3;
+    constexpr std::uint32_t maskBytes = size * 4; // 32 bits a row, already 4-byte aligned
+    std::vector<std::uint8_t> bytes;
+    auto u8 = [&](std::uint32_t value) { bytes.push_back(static_cast<std::uint8_t>(value)); };
+    auto u16 = [&](std::uint32_t value) { u8(value & 0xFF); u8(value >> 8); };
+    auto u32 = [&](std::uint32_t value) { u16(value & 0xFFFF); u16(value >> 16); };
+
+    u16(0); u16(1); u16(1);                          // icon directory: one image
+    u8(size); u8(size); u8(0); u8(0); u16(1); u16(24);
+    u32(40 + colourBytes + maskBytes); u32(6 + 16);  // its size and offset
+    u32(40); u32(size); u32(size * 2); u16(1); u16(24); // BITMAPINFOHEADER
+    u32(0); u32(colourBytes + maskBytes); u32(0); u32(0); u32(0); u32(0);
+    for (std::uint32_t row = 0; row < size; ++row) { // bottom-up, B G R
+        const bool lowerHalf = row < size / 2;
+        for (std::uint32_t x = 0; x < size; ++x) {
+            u8(lowerHalf ? 0x00 : 0xFF);
+            u8(0x00);
+            u8(lowerHalf ? 0xFF : 0x00);
+        }
+    }
+    for (std::uint32_t row = 0; row < size; ++row) {
+        u8(0x00); u8(0x00); u8(0x00); u8(0xFF);      // columns 24..31 transparent
+    }
+    return bytes;
 }
 
 } // namespace
@@ -87,6 +121,36 @@ TEST(ShellContract, AnExecutablesIconIsANonEmptyBitmap)
                                          [&](std::uint32_t pixel) { return pixel == icon->pixels[0]; });
         EXPECT_FALSE(uniform) << "index " << index << ": a blank square is no icon";
     }
+}
+
+TEST(ShellContract, IconWithoutAlphaTakesItsTransparencyFromTheMask)
+{
+    const std::wstring folder = contract::kMachineFolder + L"\\" + contract::currentTestName();
+    const std::filesystem::path file(hostPath(folder + L"\\legacy.ico"));
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    ASSERT_FALSE(error) << error.message();
+    {
+        const std::vector<std::uint8_t> bytes = iconWithoutAlpha();
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char *>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        ASSERT_TRUE(out.good());
+    }
+
+    const std::optional<IconBitmap> icon = fileIcon(file.wstring(), 0);
+    std::filesystem::remove_all(hostPath(folder), error);
+    ASSERT_TRUE(icon.has_value());
+    ASSERT_EQ(icon->width, 32);
+    ASSERT_EQ(icon->height, 32);
+    auto pixel = [&](int x, int y) { return icon->pixels[static_cast<std::size_t>(y * 32 + x)]; };
+    // Rows come top-down, colours as 0xAARRGGBB, masked pixels fully transparent.
+    EXPECT_EQ(pixel(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(pixel(23, 15), 0xFF0000FFu);
+    EXPECT_EQ(pixel(0, 31), 0xFFFF0000u);
+    EXPECT_EQ(pixel(23, 16), 0xFFFF0000u);
+    EXPECT_EQ(pixel(24, 0) >> 24, 0u);
+    EXPECT_EQ(pixel(31, 31) >> 24, 0u);
 }
 
 TEST(ShellContract, MissingFileHasNoIcon)
