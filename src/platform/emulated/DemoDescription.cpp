@@ -70,8 +70,8 @@ struct Fnv
     }
 };
 
-// Tokens of a .files line: bare words, "quoted strings" (backslashes literal
-// except \" \\ \n \t inside text), and the rest.
+// Tokens of a .files line: bare words and "quoted strings", kept raw (Windows
+// paths are full of backslashes); a \" inside quotes does not end the string.
 bool tokenize(const std::string &line, std::vector<std::string> *tokens, std::string *error)
 {
     tokens->clear();
@@ -93,9 +93,9 @@ bool tokenize(const std::string &line, std::vector<std::string> *tokens, std::st
                     closed = true;
                     break;
                 }
-                if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == 'n' || line[i] == 't')) {
-                    const char e = line[i++];
-                    token += e == 'n' ? '\n' : (e == 't' ? '\t' : '"');
+                if (c == '\\' && i < line.size() && line[i] == '"') {
+                    token += "\\\"";
+                    ++i;
                     continue;
                 }
                 token += c;
@@ -111,6 +111,24 @@ bool tokenize(const std::string &line, std::vector<std::string> *tokens, std::st
         tokens->push_back(token);
     }
     return true;
+}
+
+// The content of a text attribute: \n, \t, \\ and \" are escapes.
+std::string unescapeText(const std::string &raw)
+{
+    std::string out;
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\\' && i + 1 < raw.size()) {
+            const char e = raw[i + 1];
+            if (e == 'n' || e == 't' || e == '\\' || e == '"') {
+                out += e == 'n' ? '\n' : (e == 't' ? '\t' : e);
+                ++i;
+                continue;
+            }
+        }
+        out += raw[i];
+    }
+    return out;
 }
 
 bool parseSize(const std::vector<std::string> &tokens, std::size_t *at, std::uint64_t *size)
@@ -287,7 +305,7 @@ bool DemoDescription::applyFiles(const std::string &root, const Source &source, 
         if (kind == "string") {
             if (t.size() != 3)
                 return fail("string needs a source and a text");
-            indirect += t[1] + "\t" + t[2] + "\n";
+            indirect += unescapeText(t[1]) + "\t" + unescapeText(t[2]) + "\n";
             continue;
         }
         if (t.size() < 2)
@@ -321,7 +339,7 @@ bool DemoDescription::applyFiles(const std::string &root, const Source &source, 
                 } else if (word == "text") {
                     if (at >= t.size())
                         return fail("text needs a quoted text");
-                    const std::string &text = t[at++];
+                    const std::string text = unescapeText(t[at++]);
                     if (!fileops::writeFile(host, text.data(), text.size()))
                         return fail("cannot write " + host);
                     written = true;

@@ -40,7 +40,7 @@ std::string unmapped(const std::string &root, const std::wstring &original)
             clean.push_back(ch == L':' ? L'_' : ch);
         tail += "/" + toUtf8(clean);
     }
-    return root + "/" + kNoSuchDrive + tail;
+    return root + "/" + kNoSuchDrive + (tail.empty() ? std::string("/unnamed") : tail);
 }
 
 // The actual name of an entry of folder that equals name ignoring case.

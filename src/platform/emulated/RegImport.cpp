@@ -75,6 +75,7 @@ bool RegImport::fail(int line, std::string message)
     m_error.line = line;
     m_error.message = std::move(message);
     m_operations.clear();
+    m_keys.clear();
     return false;
 }
 
@@ -96,6 +97,7 @@ bool RegImport::parse(const std::vector<std::uint8_t> &bytes)
 bool RegImport::parseText(const std::wstring &text)
 {
     m_operations.clear();
+    m_keys.clear();
     m_error = Error{};
 
     std::vector<std::wstring> lines;
@@ -157,10 +159,10 @@ bool RegImport::parseText(const std::wstring &text)
                 return fail(lineNo, why);
             if (deletion && keyPath.empty())
                 return fail(lineNo, "a hive root cannot be deleted");
+            m_keys.push_back(RegKeyRef{hive, keyPath});
             RegOperation op;
             op.kind = deletion ? RegOperation::Kind::DeleteKey : RegOperation::Kind::CreateKey;
-            op.hive = hive;
-            op.path = keyPath;
+            op.key = m_keys.size() - 1;
             op.line = lineNo;
             m_operations.push_back(std::move(op));
             haveKey = true;
@@ -212,8 +214,7 @@ bool RegImport::parseText(const std::wstring &text)
             ++pos;
 
         RegOperation op;
-        op.hive = hive;
-        op.path = keyPath;
+        op.key = m_keys.size() - 1;
         op.valueName = valueName;
         op.line = lineNo;
 
@@ -369,30 +370,42 @@ bool RegImport::parseText(const std::wstring &text)
 unsigned RegImport::applyTo(RegNode *localMachine, RegNode *currentUser) const
 {
     unsigned changed = 0;
+    // The node of the current section, looked up once for all its values.
+    std::size_t cachedKey = static_cast<std::size_t>(-1);
+    RegNode *cachedNode = nullptr;
     for (const auto &op : m_operations) {
-        RegNode *root = op.hive == Hive::LocalMachine ? localMachine : currentUser;
-        const unsigned bit = op.hive == Hive::LocalMachine ? 1u : 2u;
+        const RegKeyRef &key = m_keys[op.key];
+        RegNode *root = key.hive == Hive::LocalMachine ? localMachine : currentUser;
+        const unsigned bit = key.hive == Hive::LocalMachine ? 1u : 2u;
         switch (op.kind) {
         case RegOperation::Kind::CreateKey:
-            if (!findNode(root, op.path)) {
-                ensureNode(root, op.path);
+            cachedNode = findNode(root, key.path);
+            if (!cachedNode) {
+                cachedNode = ensureNode(root, key.path);
                 changed |= bit;
             }
+            cachedKey = op.key;
             break;
         case RegOperation::Kind::DeleteKey: {
-            std::vector<std::wstring> parentPath(op.path.begin(), op.path.end() - 1);
+            std::vector<std::wstring> parentPath(key.path.begin(), key.path.end() - 1);
             if (RegNode *parent = findNode(root, parentPath)) {
-                if (parent->removeChild(op.path.back()))
+                if (parent->removeChild(key.path.back()))
                     changed |= bit;
             }
+            cachedKey = static_cast<std::size_t>(-1);
+            cachedNode = nullptr;
             break;
         }
         case RegOperation::Kind::SetValue:
-            ensureNode(root, op.path)->setValue(op.valueName, op.type, op.data);
+            if (cachedKey != op.key || !cachedNode) {
+                cachedNode = ensureNode(root, key.path);
+                cachedKey = op.key;
+            }
+            cachedNode->setValue(op.valueName, op.type, op.data);
             changed |= bit;
             break;
         case RegOperation::Kind::DeleteValue:
-            if (RegNode *node = findNode(root, op.path)) {
+            if (RegNode *node = findNode(root, key.path)) {
                 if (node->removeValue(op.valueName))
                     changed |= bit;
             }

@@ -10,13 +10,19 @@ namespace platform::emulated {
 
 class RegNode;
 
+// A key a .reg file names in brackets.
+struct RegKeyRef
+{
+    Hive hive = Hive::LocalMachine;
+    std::vector<std::wstring> path;
+};
+
 // One change a .reg file asks for, in file order.
 struct RegOperation
 {
     enum class Kind { CreateKey, DeleteKey, SetValue, DeleteValue };
     Kind kind = Kind::CreateKey;
-    Hive hive = Hive::LocalMachine;
-    std::vector<std::wstring> path;
+    std::size_t key = 0; // index into RegImport::keys()
     std::wstring valueName;
     std::uint32_t type = 0;
     std::vector<std::uint8_t> data;
@@ -42,6 +48,7 @@ public:
     bool parseText(const std::wstring &text);
 
     const std::vector<RegOperation> &operations() const { return m_operations; }
+    const std::vector<RegKeyRef> &keys() const { return m_keys; }
     const Error &error() const { return m_error; }
 
     // Applies the parsed operations to the two hive roots (index 0 HKLM, 1 HKCU).
@@ -56,6 +63,7 @@ private:
     bool fail(int line, std::string message);
 
     std::vector<RegOperation> m_operations;
+    std::vector<RegKeyRef> m_keys;
     Error m_error;
 };
 

@@ -135,16 +135,25 @@ Status RegKey::openSubKey(const std::wstring &path, RegAccess access, RegKey &ke
 {
     if (!d)
         return kInvalidHandle;
-    // The parent must still exist, as a deleted key's handle fails on Windows.
-    const Status alive = d->withNode([](RegNode *) { return kSuccess; });
-    if (alive != kSuccess)
-        return alive;
-    std::unique_ptr<Impl> impl;
-    const Status status = openAt(d->store, d->hive, d->path, path, static_cast<std::uint32_t>(access), false,
-                                 key, impl);
-    if (status == kSuccess)
-        key.d = std::move(impl);
-    return status;
+    std::vector<std::wstring> components;
+    const Status split = emulated::splitKeyPath(path, &components);
+    if (split != kSuccess)
+        return split;
+    // One look at the store: the parent must still exist (a deleted key's handle
+    // fails on Windows), then the subkey below it.
+    const Status status = d->withNode([&](RegNode *node) -> Status {
+        return emulated::findNode(node, components) ? kSuccess : kFileNotFound;
+    });
+    if (status != kSuccess)
+        return status;
+    auto impl = std::make_unique<Impl>();
+    impl->store = d->store;
+    impl->hive = d->hive;
+    impl->path = d->path;
+    impl->path.insert(impl->path.end(), components.begin(), components.end());
+    impl->access = static_cast<std::uint32_t>(access);
+    key.d = std::move(impl);
+    return kSuccess;
 }
 
 bool RegKey::isOpen() const

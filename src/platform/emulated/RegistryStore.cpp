@@ -60,13 +60,16 @@ RegistryStore::RegistryStore(std::string registryDir) : m_dir(std::move(registry
 {
     for (Hive h : {Hive::LocalMachine, Hive::CurrentUser}) {
         HiveState &s = state(h);
-        s.file = m_dir + "/" + hiveFileName(h);
+        s.fileName = hiveFileName(h);
+        s.file = m_dir + "/" + s.fileName;
         s.root = std::make_unique<RegNode>();
     }
 }
 
 RegistryStore::~RegistryStore()
 {
+    if (m_dirFd >= 0)
+        ::close(m_dirFd);
     for (auto &h : m_hives) {
         if (h.fd >= 0)
             ::close(h.fd);
@@ -78,10 +81,19 @@ RegistryStore::HiveState &RegistryStore::state(Hive hive)
     return m_hives[hive == Hive::LocalMachine ? 0 : 1];
 }
 
+int RegistryStore::directoryFd()
+{
+    if (m_dirFd < 0)
+        m_dirFd = ::open(m_dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    return m_dirFd;
+}
+
 void RegistryStore::refresh(HiveState &hive)
 {
     struct stat st;
-    if (::stat(hive.file.c_str(), &st) != 0) {
+    const int dir = directoryFd();
+    const int r = dir >= 0 ? ::fstatat(dir, hive.fileName.c_str(), &st, 0) : ::stat(hive.file.c_str(), &st);
+    if (r != 0) {
         if (errno == ENOENT) {
             if (hive.loaded && hive.missing)
                 return;
@@ -166,7 +178,7 @@ void RegistryStore::load(HiveState &hive, Hive which)
     }
     for (const auto &op : parser.operations()) {
         const bool plain = op.kind == RegOperation::Kind::CreateKey || op.kind == RegOperation::Kind::SetValue;
-        if (op.hive != which || !plain) {
+        if (parser.keys()[op.key].hive != which || !plain) {
             hive.status = kRegistryCorrupt;
             hive.problem = hive.file + " line " + std::to_string(op.line) + ": not a key of this hive";
             return;

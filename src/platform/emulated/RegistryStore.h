@@ -56,6 +56,7 @@ private:
     struct HiveState
     {
         std::string file;
+        std::string fileName; // relative to the registry folder
         std::unique_ptr<RegNode> root;
         int fd = -1; // the file the tree was loaded from
         bool missing = true;
@@ -73,7 +74,10 @@ private:
     void load(HiveState &hive, Hive which);
     bool save(HiveState &hive, Hive which, std::string *error);
 
+    int directoryFd();
+
     std::string m_dir;
+    int m_dirFd = -1; // checks stat the hive files relative to it: a short path walk per access
     std::mutex m_mutex;
     HiveState m_hives[2];
     std::uint64_t m_generation = 1;
