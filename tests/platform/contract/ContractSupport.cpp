@@ -14,7 +14,7 @@
 namespace contract {
 
 #ifndef _WIN32
-// Environment values on Linux are UTF-8 bytes; wchar_t holds code points.
+// Host paths on Linux are UTF-8 bytes; wchar_t holds code points.
 static std::wstring fromUtf8(const std::string &bytes)
 {
     std::wstring text;
@@ -30,16 +30,6 @@ static std::wstring fromUtf8(const std::string &bytes)
     return text;
 }
 #endif
-
-std::wstring environmentVariable(const char *name)
-{
-#ifdef _WIN32
-    return windowsEnvironmentVariable(name);
-#else
-    const char *value = std::getenv(name);
-    return value ? fromUtf8(value) : std::wstring();
-#endif
-}
 
 std::string toUtf8(const std::wstring &text)
 {
@@ -108,6 +98,23 @@ std::wstring childFileName()
     return L"contract_child.exe";
 #else
     return L"contract_child";
+#endif
+}
+
+std::wstring childProgram()
+{
+#ifdef _WIN32
+    const std::wstring self = executablePath();
+    const std::size_t separator = self.find_last_of(L"\\/");
+    if (separator == std::wstring::npos)
+        return {};
+    return self.substr(0, separator + 1) + childFileName();
+#else
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        return {};
+    return fromUtf8((self.parent_path() / "contract_child").string());
 #endif
 }
 

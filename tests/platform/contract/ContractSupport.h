@@ -12,9 +12,6 @@ inline const std::wstring kRegistryRoot = L"Software\\NimbrelContract";
 // The Windows folder the tests copy programs into ("C:\\NimbrelContract").
 inline const std::wstring kMachineFolder = L"C:\\NimbrelContract";
 
-// An environment variable as wide text; empty when it is not set.
-std::wstring environmentVariable(const char *name);
-
 // UTF-8 for messages (gtest prints std::wstring itself; this is for main()).
 std::string toUtf8(const std::wstring &text);
 
@@ -30,6 +27,9 @@ std::wstring currentTestName();
 // The child program's file name on this platform: "contract_child.exe" on
 // Windows, "contract_child" elsewhere.
 std::wstring childFileName();
+
+// The child program the build puts next to this one, as a host path.
+std::wstring childProgram();
 
 // Deletes both hives' kRegistryRoot trees and the kMachineFolder when the tests
 // have left it empty. True when nothing is left behind.

@@ -6,8 +6,7 @@ include(GoogleTest)
 set(contract_machine "${CMAKE_CURRENT_BINARY_DIR}/machines/platform_contract")
 set(contract_environment
     "NIMBREL_MACHINE=${contract_machine}"
-    "NIMBREL_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/tmp/platform_contract"
-    "NIMBREL_CONTRACT_CHILD=${contract_child_path}")
+    "NIMBREL_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/tmp/platform_contract")
 
 add_test(NAME platform_contract.fresh_machine
          COMMAND "${CMAKE_COMMAND}" -E rm -rf "${contract_machine}")

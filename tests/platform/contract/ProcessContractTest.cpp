@@ -29,8 +29,8 @@ class ChildProcessContract : public testing::Test
 protected:
     void SetUp() override
     {
-        const std::wstring source = contract::environmentVariable("NIMBREL_CONTRACT_CHILD");
-        ASSERT_FALSE(source.empty()) << "NIMBREL_CONTRACT_CHILD must name the child program";
+        const std::wstring source = contract::childProgram();
+        ASSERT_FALSE(source.empty()) << "cannot tell where the child program is";
         m_folder = contract::kMachineFolder + L"\\" + contract::currentTestName();
         m_child = m_folder + L"\\" + contract::childFileName();
 
@@ -121,7 +121,7 @@ protected:
     // The build tree's own copy of the child, as Windows paths name it.
     static std::wstring childOutsideTheMachine()
     {
-        return windowsPath(contract::environmentVariable("NIMBREL_CONTRACT_CHILD"));
+        return windowsPath(contract::childProgram());
     }
 
     std::wstring m_folder;
@@ -174,7 +174,9 @@ TEST_F(ChildProcessContract, ChildIsInTheSnapshotWithItsImagePathAndCanBeTermina
     EXPECT_EQ(exitCode, 42u);
 }
 
-TEST_F(ChildProcessContract, ProgramOutsideDriveCIsReportedByItsHostPath)
+// One test, not two: parallel test processes would see each other's copies of
+// the build tree's child, which only the image path could tell apart.
+TEST_F(ChildProcessContract, ProgramOutsideDriveCKeepsItsHostPathAndIsNeverTerminatedWhenEmulated)
 {
     const std::wstring outside = childOutsideTheMachine();
 #ifdef _WIN32
@@ -186,7 +188,20 @@ TEST_F(ChildProcessContract, ProgramOutsideDriveCIsReportedByItsHostPath)
 #endif
     ProcessHandle &child = start(L"1500 0", outside);
     ASSERT_TRUE(child.isValid());
-    EXPECT_EQ(openByImage(outside).size(), 1u) << testing::PrintToString(outside);
+    std::vector<ProcessHandle> found = openByImage(outside);
+    ASSERT_EQ(found.size(), 1u) << testing::PrintToString(outside);
+
+#ifndef _WIN32
+    // The emulated machine guards the developer's own processes: whatever
+    // lies outside the machine is never terminated, through any handle.
+    EXPECT_FALSE(found[0].terminate(0));
+    EXPECT_FALSE(child.terminate(0));
+    EXPECT_EQ(child.wait(200), kWaitTimeout);
+    EXPECT_EQ(child.wait(kWaitLimitMs), kWaitObject0);
+    std::uint32_t exitCode = 1;
+    ASSERT_TRUE(child.exitCode(&exitCode));
+    EXPECT_EQ(exitCode, 0u);
+#endif
 }
 
 TEST_F(ChildProcessContract, StartFailureReportsTheLastError)
@@ -201,26 +216,6 @@ TEST_F(ChildProcessContract, StartFailureReportsTheLastError)
     EXPECT_FALSE(shellExecute(missing, &process, &lastError));
     EXPECT_FALSE(process.isValid());
     EXPECT_EQ(lastError, static_cast<std::uint32_t>(kFileNotFound));
-}
-
-TEST_F(ChildProcessContract, ChildOutsideTheMachineIsNeverTerminated)
-{
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows terminates any process the caller may open; the refusal guards "
-                    "the developer's own processes on the emulated machine";
-#else
-    ProcessHandle &child = start(L"1500 0", childOutsideTheMachine());
-    ASSERT_TRUE(child.isValid());
-    std::vector<ProcessHandle> found = openByImage(childOutsideTheMachine());
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_FALSE(found[0].terminate(0));
-    EXPECT_FALSE(child.terminate(0));
-    EXPECT_EQ(child.wait(200), kWaitTimeout);
-    EXPECT_EQ(child.wait(kWaitLimitMs), kWaitObject0);
-    std::uint32_t exitCode = 1;
-    ASSERT_TRUE(child.exitCode(&exitCode));
-    EXPECT_EQ(exitCode, 0u);
-#endif
 }
 
 TEST(ProcessContract, SnapshotListsThisProcess)

@@ -162,7 +162,9 @@ TEST_P(RegistryContract, KeyPathsAndValueNamesIgnoreLetterCase)
     RegKey upper;
     std::wstring upperPath = m_path;
     std::transform(upperPath.begin(), upperPath.end(), upperPath.begin(),
-                   [](wchar_t ch) { return ch >= L'a' && ch <= L'z' ? ch - L'a' + L'A' : ch; });
+                   [](wchar_t ch) {
+                       return ch >= L'a' && ch <= L'z' ? static_cast<wchar_t>(ch - L'a' + L'A') : ch;
+                   });
     ASSERT_EQ(RegKey::open(hive(), upperPath + L"\\cHILD", RegAccess::Read, upper), kSuccess);
 
     const ReadValue value = readValue(m_key, L"DISPLAYNAME");

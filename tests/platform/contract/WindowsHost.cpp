@@ -11,16 +11,19 @@ bool runningUnderWine()
     return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
-std::wstring windowsEnvironmentVariable(const char *name)
+std::wstring executablePath()
 {
-    const std::wstring wideName(name, name + std::char_traits<char>::length(name));
-    const DWORD needed = GetEnvironmentVariableW(wideName.c_str(), nullptr, 0);
-    if (needed == 0)
-        return {};
-    std::wstring value(needed, L'\0');
-    const DWORD length = GetEnvironmentVariableW(wideName.c_str(), value.data(), needed);
-    value.resize(length < needed ? length : 0);
-    return value;
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0)
+            return {};
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
 }
 
 static const wchar_t kWindowClass[] = L"NimbrelContractWindow";

@@ -12,7 +12,8 @@ namespace contract {
 
 bool runningUnderWine();
 
-std::wstring windowsEnvironmentVariable(const char *name);
+// GetModuleFileNameW of this program.
+std::wstring executablePath();
 
 // A hidden top-level window, or 0 when none could be created.
 std::uintptr_t createTestWindow();

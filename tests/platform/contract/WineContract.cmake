@@ -13,9 +13,6 @@ set(wine_environment
     "WINEDEBUG=-all"
     "WINEDLLOVERRIDES=mscoree,mshtml=")
 
-# Wine shows the host's root as drive Z:.
-string(REPLACE "/" "\\" wine_child_path "Z:${contract_child_path}")
-
 add_test(NAME wine.prefix
          COMMAND "${CMAKE_COMMAND}"
                  "-DWINE64=${NIMBREL_WINE64}" "-DWINESERVER=${NIMBREL_WINESERVER}"
@@ -36,7 +33,7 @@ add_test(NAME platform_contract.wine COMMAND platform_contract)
 add_test(NAME platform_contract.wine.remove_leftovers COMMAND platform_contract --remove-leftovers)
 set_tests_properties(platform_contract.wine PROPERTIES
     FIXTURES_REQUIRED wine_prefix
-    ENVIRONMENT "${wine_environment};NIMBREL_CONTRACT_CHILD=${wine_child_path}"
+    ENVIRONMENT "${wine_environment}"
     TIMEOUT 120)
 set_tests_properties(platform_contract.wine.remove_leftovers PROPERTIES
     FIXTURES_REQUIRED wine_prefix
