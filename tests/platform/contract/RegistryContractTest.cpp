@@ -359,8 +359,11 @@ TEST_P(RegistryContract, DeleteTreeRemovesEverythingBelowThenReportsFileNotFound
     }
     createSubKey(L"Keep");
 
-    EXPECT_EQ(m_key.deleteTree(L"Uninstall"), kSuccess);
-    EXPECT_EQ(m_key.deleteTree(L"Uninstall"), kFileNotFound);
+    // The force removal opens the parent for writing only, then deletes the tree.
+    RegKey parent;
+    ASSERT_EQ(RegKey::open(hive(), m_path, RegAccess::Write, parent), kSuccess);
+    EXPECT_EQ(parent.deleteTree(L"Uninstall"), kSuccess);
+    EXPECT_EQ(parent.deleteTree(L"Uninstall"), kFileNotFound);
     RegKey gone;
     EXPECT_EQ(m_key.openSubKey(L"Uninstall\\{A1}", RegAccess::Read, gone), kFileNotFound);
 
@@ -395,6 +398,21 @@ TEST_P(RegistryContract, DeleteValueRemovesOnlyThatValue)
     EXPECT_EQ(writer.deleteValue(L"Run"), kFileNotFound);
     EXPECT_EQ(readValue(m_key, L"Run").status, kFileNotFound);
     EXPECT_EQ(readValue(m_key, L"Other").status, kSuccess);
+}
+
+// A change tried through a key opened for reading must fail here as it does on
+// Windows, or a product bug of that kind would only show on real machines.
+TEST_P(RegistryContract, KeyOpenedForReadingRefusesChanges)
+{
+    ASSERT_EQ(setStringValue(m_key, L"Run", L"tool.exe"), kSuccess);
+    createSubKey(L"Child");
+
+    RegKey reader;
+    ASSERT_EQ(RegKey::open(hive(), m_path, RegAccess::Read, reader), kSuccess);
+    EXPECT_EQ(setDwordValue(reader, L"New", 1), kAccessDenied);
+    EXPECT_EQ(reader.deleteValue(L"Run"), kAccessDenied);
+    EXPECT_EQ(readValue(m_key, L"Run").status, kSuccess);
+    EXPECT_EQ(readValue(m_key, L"New").status, kFileNotFound);
 }
 
 TEST_P(RegistryContract, OpenSubKeyIsRelativeAndClosedKeysRefuseEverything)
