@@ -448,3 +448,20 @@ TEST_P(RegistryContract, OpenSubKeyIsRelativeAndClosedKeysRefuseEverything)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothHives, RegistryContract, bothHives, hiveName);
+
+// The overview reads the processor's name from where Windows keeps it, through
+// a 512-byte buffer; every machine (Wine's, the emulated one) has it.
+TEST(MachineRegistryContract, ProcessorNameIsWhereWindowsKeepsIt)
+{
+    RegKey processor;
+    ASSERT_EQ(RegKey::open(Hive::LocalMachine, L"HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0",
+                           RegAccess::Read, processor),
+              kSuccess);
+    Bytes buffer(512, 0);
+    std::uint32_t size = 512;
+    RegType type = RegType::None;
+    ASSERT_EQ(processor.queryValue(L"ProcessorNameString", &type, buffer.data(), &size), kSuccess);
+    EXPECT_EQ(type, RegType::String);
+    EXPECT_GE(size, 4u);
+    EXPECT_NE(buffer[0], 0) << "empty processor name";
+}
