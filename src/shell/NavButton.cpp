@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -14,6 +15,7 @@
 namespace {
 
 const QString navLabelName = QStringLiteral("NavLabel");
+constexpr int buttonHeight = 36;
 
 // Rendered from the vector source at the device pixel ratio, so the icon stays
 // sharp at fractional scale factors where a scaled bitmap would blur.
@@ -44,7 +46,7 @@ NavButton::NavButton(const QString &iconPath, const QString &text, QWidget *pare
 {
     setObjectName(QStringLiteral("NavButton"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFixedHeight(36);
+    setFixedHeight(buttonHeight);
     setCursor(Qt::PointingHandCursor);
 
     auto *layout = new QHBoxLayout(this);
@@ -82,5 +84,25 @@ void NavButton::setActive(bool active)
     // The style sheet matches [active="true"] only when the widget is polished again.
     style()->unpolish(this);
     style()->polish(this);
+    keepFixedHeight();
     update();
+}
+
+bool NavButton::event(QEvent *event)
+{
+    const bool handled = QPushButton::event(event);
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        keepFixedHeight();
+    return handled;
+}
+
+void NavButton::keepFixedHeight()
+{
+    // The sheet's min-height counts the content box, so the active rule's border
+    // would grow the active entry to 38 pixels and shift every entry below it by
+    // 2 pixels on each click.
+    setFixedHeight(buttonHeight);
+    // An unchanged maximum does not shrink a button the sheet has already grown.
+    if (height() != buttonHeight)
+        resize(width(), buttonHeight);
 }

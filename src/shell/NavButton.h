@@ -15,6 +15,11 @@ public:
     void setActive(bool active);
     bool isActive() const { return m_active; }
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    void keepFixedHeight();
+
     bool m_active = false;
 };

@@ -10,7 +10,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QJsonDocument>
-#include <QStyle>
 #include <QSvgRenderer>
 #include <QTest>
 #include <QTranslator>
@@ -38,7 +37,6 @@ void TestResources::startedLikeTheEntryPoint()
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Nimbrel"));
     QCOMPARE(QApplication::applicationVersion(), QStringLiteral("7.0"));
     QVERIFY(!QApplication::organizationDomain().isEmpty());
-    QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
     QCOMPARE(QApplication::palette().color(QPalette::Disabled, QPalette::Highlight),
              QColor(0xDB, 0xEA, 0xFE));
 

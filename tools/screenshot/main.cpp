@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPixmap>
 #include <QTextStream>
 #include <QWidget>
@@ -27,6 +28,23 @@ void settle(int milliseconds)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// The offscreen platform's default screen (800 x 600) is smaller than the main
+// window, so popups would be pushed aside to fit. A Full HD screen shows the window
+// and its menus where a user sees them.
+void useFullHdOffscreenScreen()
+{
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen")
+        return;
+    const QString config = QDir::temp().filePath(QStringLiteral("nimbrel-screenshot-screen.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write(R"({ "screens": [ { "name": "screenshot", "x": 0, "y": 0, "width": 1920,)"
+               R"( "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -36,6 +54,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "nimbrel-screenshot: %ls\n", error.c_str());
         return 1;
     }
+    useFullHdOffscreenScreen();
     AppStartup::prepareHighDpi();
     QApplication app(argc, argv);
     AppStartup::run();
