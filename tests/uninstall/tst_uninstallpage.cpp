@@ -1,0 +1,533 @@
+// The uninstall page driven as a user would: scanning, search, chips, sort,
+// selection and the bottom bar, single and batch uninstalls with their boxes.
+
+#include "UninstallTestData.h"
+#include "support/MachineFixture.h"
+#include "uninstall/UninstallManager.h"
+#include "uninstall/UninstallPage.h"
+#include "uninstall/UninstallRowWidget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace UninstallTestData;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Answers the modal message boxes that open, one answer (a button text) each,
+// and remembers what they said.
+class ModalAnswers : public QObject
+{
+public:
+    struct Seen
+    {
+        QString title;
+        QString text;
+        QString informativeText;
+        QStringList buttons;
+    };
+
+    explicit ModalAnswers(QStringList answers)
+        : m_answers(std::move(answers))
+    {
+        connect(&m_timer, &QTimer::timeout, this, &ModalAnswers::poll);
+        m_timer.start(20);
+    }
+
+    QList<Seen> seen;
+
+private:
+    void poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box == m_current || m_answers.isEmpty())
+            return;
+        m_current = box;
+        Seen entry{box->windowTitle(), box->text(), box->informativeText(), {}};
+        QAbstractButton *chosen = nullptr;
+        const QString answer = m_answers.takeFirst();
+        for (QAbstractButton *button : box->buttons()) {
+            entry.buttons << button->text().remove(u'&');
+            if (button->text().remove(u'&') == answer)
+                chosen = button;
+        }
+        seen << entry;
+        if (chosen)
+            chosen->click();
+    }
+
+    QStringList m_answers;
+    QTimer m_timer;
+    QPointer<QMessageBox> m_current;
+};
+
+struct Program
+{
+    QString name;
+    QString publisher;
+    quint32 kib;
+    int installedDaysAgo;
+    QString result; // uninstaller result; empty: no uninstaller
+};
+
+const QList<Program> kPrograms = {
+    {u"Google Chrome"_s, u"Google LLC"_s, 102400, 10, u"success"_s},
+    {u"adobe reader"_s, u"Adobe"_s, 1572864, 400, u"success"_s},
+    {u"Zoom"_s, u"Zoom Video Communications, Inc."_s, 0, 30, u"success"_s},
+    {u"Broken Tool"_s, u"Acme"_s, 5000, 20, u"fail"_s},
+    {u"Portable Thing"_s, u"Tiny Tools"_s, 300, 5, QString()},
+    {u"Mozilla Firefox"_s, u"Mozilla"_s, 250000, 300, u"success"_s},
+};
+
+bool installPrograms(MachineFixture &machine)
+{
+    QStringList blocks;
+    for (const Program &program : kPrograms) {
+        const QString id = QString(program.name).remove(u' ');
+        const QString folder = u"C:/Program Files/"_s + id;
+        QStringList values{stringValue(u"DisplayName"_s, program.name),
+                           stringValue(u"Publisher"_s, program.publisher),
+                           stringValue(u"InstallDate"_s, registryDateDaysAgo(program.installedDaysAgo)),
+                           stringValue(u"InstallLocation"_s, u"C:\\Program Files\\"_s + id)};
+        if (program.kib)
+            values << dwordValue(u"EstimatedSize"_s, program.kib);
+        if (!machine.addFile(folder + u"/app.exe"_s, QByteArray("app")))
+            return false;
+        if (!program.result.isEmpty()) {
+            values << stringValue(u"UninstallString"_s, u"\"C:\\Program Files\\%1\\unins000.exe\""_s.arg(id));
+            const QString settings = u"entry=HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\"_s
+                + id + u"\nresult="_s + program.result + u"\n"_s;
+            if (!machine.addStandin(folder + u"/unins000.exe"_s, u"uninstaller"_s)
+                || !machine.addFile(folder + u"/unins000.exe.ini"_s, settings.toUtf8()))
+                return false;
+        }
+        blocks << key(kUninstall64 + u"\\"_s + id, values);
+    }
+    return machine.importReg(regText(blocks));
+}
+
+QList<UninstallRowWidget *> rowsOf(UninstallPage &page)
+{
+    QList<UninstallRowWidget *> rows;
+    auto *list = page.findChild<QWidget *>(u"UninstallList"_s);
+    for (int i = 0; list && i < list->layout()->count(); ++i) {
+        if (auto *row = qobject_cast<UninstallRowWidget *>(list->layout()->itemAt(i)->widget()))
+            rows << row;
+    }
+    return rows;
+}
+
+QStringList visibleNames(UninstallPage &page)
+{
+    QStringList names;
+    for (UninstallRowWidget *row : rowsOf(page)) {
+        if (!row->isHidden())
+            names << row->app().name;
+    }
+    return names;
+}
+
+UninstallRowWidget *rowNamed(UninstallPage &page, const QString &name)
+{
+    for (UninstallRowWidget *row : rowsOf(page)) {
+        if (row->app().name == name)
+            return row;
+    }
+    return nullptr;
+}
+
+QPushButton *buttonWithText(QWidget &parent, const QString &text)
+{
+    for (QPushButton *button : parent.findChildren<QPushButton *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+QString statusText(UninstallPage &page)
+{
+    return page.findChild<QLabel *>(u"BarStatLabel"_s)->text();
+}
+
+void clickRow(UninstallRowWidget *row)
+{
+    // On the name, away from the Remove button.
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(80, row->height() / 2));
+}
+
+} // namespace
+
+class TestUninstallPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsEmptyWithoutScanning();
+    void scanShowsOverlayThenList();
+    void search_data();
+    void search();
+    void unusedChip();
+    void sortBox_data();
+    void sortBox();
+    void selectionCountsVisibleRowsOnly();
+    void rowLooks();
+    void uninstalledMessageStaysUntilSelectionOrScan();
+    void failureOffersForceRemoval();
+    void programWithoutUninstaller();
+    void batchUninstall();
+    void scansNeverOverlap();
+
+private:
+    void scanAndWait();
+
+    std::unique_ptr<MachineFixture> m_machine;
+    std::unique_ptr<UninstallPage> m_page;
+};
+
+void TestUninstallPage::initTestCase()
+{
+    QCoreApplication::setOrganizationName(u"Corvantis"_s);
+    QCoreApplication::setApplicationName(u"Nimbrel"_s);
+}
+
+void TestUninstallPage::init()
+{
+    m_machine = std::make_unique<MachineFixture>();
+    QVERIFY(installPrograms(*m_machine));
+    m_page = std::make_unique<UninstallPage>();
+    m_page->resize(980, 640);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+}
+
+void TestUninstallPage::cleanup()
+{
+    m_page.reset();
+    // Icon tasks of the rows may still run; they only touch their own copies.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    m_machine.reset();
+}
+
+void TestUninstallPage::scanAndWait()
+{
+    QSignalSpy finished(m_page->manager(), &UninstallManager::refreshFinished);
+    m_page->startRefresh();
+    QVERIFY(finished.wait(20000));
+    QTRY_VERIFY(!m_page->manager()->isRefreshing() && buttonWithText(*m_page, u"↺ Refresh"_s)->isEnabled());
+}
+
+void TestUninstallPage::startsEmptyWithoutScanning()
+{
+    QTest::qWait(300);
+    QVERIFY(!m_page->manager()->isRefreshing());
+    QVERIFY(rowsOf(*m_page).isEmpty());
+    QCOMPARE(m_page->findChild<QLabel *>(u"AppCountLabel"_s)->text(), u"—"_s);
+    QCOMPARE(m_page->findChild<QLabel *>(u"UnusedCountLabel"_s)->text(), u"—"_s);
+    QCOMPARE(statusText(*m_page), u"Click Refresh to scan installed programs."_s);
+    QVERIFY(!buttonWithText(*m_page, u"Uninstall Selected"_s)->isEnabled());
+    QVERIFY(m_page->findChild<QWidget *>(u"ScanOverlay"_s)->isHidden());
+}
+
+void TestUninstallPage::scanShowsOverlayThenList()
+{
+    QSignalSpy finished(m_page->manager(), &UninstallManager::refreshFinished);
+    m_page->startRefresh();
+    auto *overlay = m_page->findChild<QWidget *>(u"ScanOverlay"_s);
+    QVERIFY(overlay->isVisible());
+    QCOMPARE(overlay->geometry(), QRect(0, 116, m_page->width(), m_page->height() - 116));
+    QVERIFY(!buttonWithText(*m_page, u"↺ Refresh"_s)->isEnabled());
+    QCOMPARE(statusText(*m_page), u"Scanning..."_s);
+    // The overlay follows the page while it is up.
+    m_page->resize(1000, 700);
+    QCOMPARE(overlay->geometry(), QRect(0, 116, 1000, 700 - 116));
+
+    QVERIFY(finished.wait(20000));
+    QTRY_VERIFY(overlay->isHidden());
+    QVERIFY(buttonWithText(*m_page, u"↺ Refresh"_s)->isEnabled());
+    QCOMPARE(m_page->findChild<QLabel *>(u"AppCountLabel"_s)->text(), u"6"_s);
+    QCOMPARE(m_page->findChild<QLabel *>(u"UnusedCountLabel"_s)->text(), u"2"_s);
+    QCOMPARE(rowsOf(*m_page).size(), 6);
+    QCOMPARE(statusText(*m_page), u"<b>6</b> programs"_s);
+}
+
+void TestUninstallPage::search_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("visible");
+
+    QTest::newRow("capitals") << u"CHROME"_s << QStringList{u"Google Chrome"_s};
+    QTest::newRow("part of a word") << u"o"_s
+                                    << QStringList{u"adobe reader"_s, u"Mozilla Firefox"_s, u"Google Chrome"_s,
+                                                   u"Broken Tool"_s, u"Portable Thing"_s, u"Zoom"_s};
+    QTest::newRow("publisher only") << u"Acme"_s << QStringList{};
+    QTest::newRow("publisher and name") << u"Mozilla"_s << QStringList{u"Mozilla Firefox"_s};
+    QTest::newRow("nothing") << u"no such program"_s << QStringList{};
+}
+
+void TestUninstallPage::search()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, visible);
+    scanAndWait();
+    QLineEdit *searchBox = m_page->findChild<QLineEdit *>(u"SearchBox"_s);
+    searchBox->setText(text);
+    QCOMPARE(visibleNames(*m_page), visible);
+    // With nothing visible the bar keeps its last text.
+    QCOMPARE(statusText(*m_page), u"<b>%1</b> programs"_s.arg(visible.isEmpty() ? 6 : visible.size()));
+    searchBox->clear();
+    QCOMPARE(visibleNames(*m_page).size(), 6);
+}
+
+void TestUninstallPage::unusedChip()
+{
+    scanAndWait();
+    QPushButton *all = buttonWithText(*m_page, u"All"_s);
+    QPushButton *unused = buttonWithText(*m_page, u"Unused"_s);
+    QVERIFY(all->isChecked());
+    QCOMPARE(all->property("active").toString(), u"true"_s);
+
+    QTest::mouseClick(unused, Qt::LeftButton);
+    QCOMPARE(visibleNames(*m_page), (QStringList{u"adobe reader"_s, u"Mozilla Firefox"_s}));
+    QVERIFY(unused->isChecked() && !all->isChecked());
+    QCOMPARE(unused->property("active").toString(), u"true"_s);
+    QCOMPARE(all->property("active").toString(), u"false"_s);
+    QCOMPARE(statusText(*m_page), u"<b>2</b> programs"_s);
+
+    // Chip and search together; the chip survives a scan.
+    QTest::keyClicks(m_page->findChild<QLineEdit *>(u"SearchBox"_s), u"moz"_s);
+    QCOMPARE(visibleNames(*m_page), QStringList{u"Mozilla Firefox"_s});
+    scanAndWait();
+    QCOMPARE(visibleNames(*m_page), QStringList{u"Mozilla Firefox"_s});
+
+    QTest::mouseClick(all, Qt::LeftButton);
+    QCOMPARE(visibleNames(*m_page), QStringList{u"Mozilla Firefox"_s});
+    QVERIFY(all->isChecked() && !unused->isChecked());
+}
+
+void TestUninstallPage::sortBox_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("by size") << 0
+                             << QStringList{u"adobe reader"_s, u"Mozilla Firefox"_s, u"Google Chrome"_s,
+                                            u"Broken Tool"_s, u"Portable Thing"_s, u"Zoom"_s};
+    QTest::newRow("by date") << 1
+                             << QStringList{u"Portable Thing"_s, u"Google Chrome"_s, u"Broken Tool"_s,
+                                            u"Zoom"_s, u"Mozilla Firefox"_s, u"adobe reader"_s};
+    // Case-sensitive: capitals before lower case.
+    QTest::newRow("by name") << 2
+                             << QStringList{u"Broken Tool"_s, u"Google Chrome"_s, u"Mozilla Firefox"_s,
+                                            u"Portable Thing"_s, u"Zoom"_s, u"adobe reader"_s};
+}
+
+void TestUninstallPage::sortBox()
+{
+    QFETCH(int, index);
+    QFETCH(QStringList, order);
+    scanAndWait();
+    auto *sortBox = m_page->findChild<QComboBox *>();
+    QCOMPARE(sortBox->count(), 3);
+    QCOMPARE(sortBox->itemText(0), u"By Size"_s);
+    sortBox->setCurrentIndex(index);
+    QCOMPARE(visibleNames(*m_page), order);
+    scanAndWait();
+    QCOMPARE(visibleNames(*m_page), order);
+}
+
+void TestUninstallPage::selectionCountsVisibleRowsOnly()
+{
+    scanAndWait();
+    clickRow(rowNamed(*m_page, u"Google Chrome"_s));
+    clickRow(rowNamed(*m_page, u"adobe reader"_s));
+    QVERIFY(rowNamed(*m_page, u"Google Chrome"_s)->isSelected());
+    QCOMPARE(statusText(*m_page), u"Selected <b>2</b>  ·  Free up <b>1.6 GB</b>"_s);
+    QPushButton *uninstallSelected = buttonWithText(*m_page, u"Uninstall Selected"_s);
+    QVERIFY(uninstallSelected->isEnabled());
+
+    // Clicking the Remove button does not select.
+    QSignalSpy selection(rowNamed(*m_page, u"Zoom"_s), &UninstallRowWidget::selectionChanged);
+    ModalAnswers answers({u"No"_s});
+    QTest::mouseClick(buttonWithText(*rowNamed(*m_page, u"Zoom"_s), u"Remove"_s), Qt::LeftButton);
+    QCOMPARE(selection.size(), 0);
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen.first().title, u"Confirm Uninstall"_s);
+    QCOMPARE(answers.seen.first().text, u"Uninstall \"Zoom\"?"_s);
+
+    // A search that hides one leaves it out of the count and out of the batch.
+    QTest::keyClicks(m_page->findChild<QLineEdit *>(u"SearchBox"_s), u"chrome"_s);
+    QCOMPARE(statusText(*m_page), u"Selected <b>1</b>  ·  Free up <b>100 MB</b>"_s);
+    ModalAnswers batchAnswers({u"No"_s});
+    QTest::mouseClick(uninstallSelected, Qt::LeftButton);
+    QCOMPARE(batchAnswers.seen.size(), 1);
+    QCOMPARE(batchAnswers.seen.first().title, u"Batch Uninstall"_s);
+    QCOMPARE(batchAnswers.seen.first().text, u"Uninstall 1 selected apps?\nThis cannot be undone."_s);
+
+    clickRow(rowNamed(*m_page, u"Google Chrome"_s));
+    QVERIFY(!uninstallSelected->isEnabled());
+    QCOMPARE(statusText(*m_page), u"<b>1</b> programs"_s);
+}
+
+void TestUninstallPage::rowLooks()
+{
+    scanAndWait();
+    auto sizeLabel = [](UninstallRowWidget *row) {
+        for (QLabel *label : row->findChildren<QLabel *>()) {
+            if (label->styleSheet().contains(u"font-weight:500; color:#"_s) && label->width() == 72)
+                return label;
+        }
+        return static_cast<QLabel *>(nullptr);
+    };
+    QLabel *adobe = sizeLabel(rowNamed(*m_page, u"adobe reader"_s));
+    QVERIFY(adobe);
+    QCOMPARE(adobe->text(), u"1.5 GB"_s);
+    QVERIFY(adobe->styleSheet().contains(u"#ef4444"_s));
+    QLabel *zoom = sizeLabel(rowNamed(*m_page, u"Zoom"_s));
+    QCOMPARE(zoom->text(), u"—"_s);
+    QVERIFY(zoom->styleSheet().contains(u"#94a3b8"_s));
+    QVERIFY(sizeLabel(rowNamed(*m_page, u"Mozilla Firefox"_s))->styleSheet().contains(u"#f59e0b"_s));
+
+    auto removeStyle = [](UninstallRowWidget *row) { return buttonWithText(*row, u"Remove"_s)->styleSheet(); };
+    QVERIFY(removeStyle(rowNamed(*m_page, u"adobe reader"_s)).contains(u"color:#dc2626"_s));
+    QVERIFY(removeStyle(rowNamed(*m_page, u"Portable Thing"_s)).contains(u"color:#d97706"_s));
+    QVERIFY(removeStyle(rowNamed(*m_page, u"Zoom"_s)).contains(u"color:#94a3b8"_s));
+
+    // A narrow row elides its name; the tool tip keeps it whole.
+    m_page->resize(520, 640);
+    QCoreApplication::processEvents();
+    UninstallRowWidget *row = rowNamed(*m_page, u"Mozilla Firefox"_s);
+    QLabel *nameLabel = nullptr;
+    for (QLabel *label : row->findChildren<QLabel *>()) {
+        if (label->toolTip() == u"Mozilla Firefox"_s)
+            nameLabel = label;
+    }
+    QVERIFY(nameLabel);
+    QTRY_VERIFY(nameLabel->text() != u"Mozilla Firefox"_s && nameLabel->text().endsWith(u"…"_s));
+    m_page->resize(980, 640);
+    QTRY_COMPARE(nameLabel->text(), u"Mozilla Firefox"_s);
+}
+
+void TestUninstallPage::uninstalledMessageStaysUntilSelectionOrScan()
+{
+    scanAndWait();
+    ModalAnswers answers({u"Yes"_s});
+    QSignalSpy finished(m_page->manager(), &UninstallManager::uninstallFinished);
+    QTest::mouseClick(buttonWithText(*rowNamed(*m_page, u"Google Chrome"_s), u"Remove"_s), Qt::LeftButton);
+    QTRY_COMPARE(finished.size(), 1);
+    QTRY_VERIFY(statusText(*m_page).startsWith(u"✓ Uninstalled: <b>Google Chrome</b>"_s));
+    QVERIFY(statusText(*m_page).contains(u"<a href='clean'"_s));
+    QVERIFY(statusText(*m_page).contains(u"Clean residues →"_s));
+    QCOMPARE(m_page->manager()->history().size(), 1);
+
+    // Typing keeps it; selecting replaces it.
+    QTest::keyClicks(m_page->findChild<QLineEdit *>(u"SearchBox"_s), u"o"_s);
+    QVERIFY(statusText(*m_page).startsWith(u"✓ Uninstalled"_s));
+    clickRow(rowNamed(*m_page, u"Zoom"_s));
+    QVERIFY(statusText(*m_page).startsWith(u"Selected <b>1</b>"_s));
+
+    // The scan a second later drops the uninstalled program.
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->findChild<QLabel *>(u"AppCountLabel"_s)->text(), u"5"_s, 10000);
+    QVERIFY(!rowNamed(*m_page, u"Google Chrome"_s));
+    QTRY_COMPARE(statusText(*m_page), u"<b>5</b> programs"_s);
+}
+
+void TestUninstallPage::failureOffersForceRemoval()
+{
+    scanAndWait();
+    ModalAnswers answers({u"Yes"_s, u"Force Remove…"_s, u"OK"_s});
+    QTest::ignoreMessage(QtWarningMsg, "[UninstallManager] Failed: \"Broken Tool\"");
+    QTest::mouseClick(buttonWithText(*rowNamed(*m_page, u"Broken Tool"_s), u"Remove"_s), Qt::LeftButton);
+    QTRY_COMPARE(answers.seen.size(), 3);
+    const ModalAnswers::Seen &failure = answers.seen.at(1);
+    QCOMPARE(failure.title, u"Uninstall Failed"_s);
+    QCOMPARE(failure.text, u"<b>Broken Tool</b> could not be uninstalled using its built-in uninstaller."_s);
+    QVERIFY(failure.informativeText.startsWith(u"<b>Force Remove</b> will:<br>• Kill all running processes"_s));
+    QCOMPARE(failure.buttons, (QStringList{u"Force Remove…"_s, u"Cancel"_s}));
+    QCOMPARE(answers.seen.at(2).title, u"Not Available"_s);
+    QCOMPARE(statusText(*m_page), u"✗ Failed to uninstall: <b>Broken Tool</b>"_s);
+    // A failure stays on the bar: no rescan follows it.
+    QTest::qWait(1500);
+    QCOMPARE(statusText(*m_page), u"✗ Failed to uninstall: <b>Broken Tool</b>"_s);
+    QVERIFY(m_page->manager()->history().isEmpty());
+}
+
+void TestUninstallPage::programWithoutUninstaller()
+{
+    scanAndWait();
+    ModalAnswers answers({u"Cancel"_s});
+    QTest::mouseClick(buttonWithText(*rowNamed(*m_page, u"Portable Thing"_s), u"Remove"_s), Qt::LeftButton);
+    QTRY_COMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen.first().title, u"No Uninstaller Found"_s);
+    QCOMPARE(answers.seen.first().text, u"<b>Portable Thing</b> does not have a built-in uninstaller."_s);
+    QCOMPARE(answers.seen.first().buttons, (QStringList{u"Force Remove…"_s, u"Cancel"_s}));
+    QVERIFY(!m_page->manager()->isRefreshing());
+}
+
+void TestUninstallPage::batchUninstall()
+{
+    scanAndWait();
+    clickRow(rowNamed(*m_page, u"Zoom"_s));
+    clickRow(rowNamed(*m_page, u"Broken Tool"_s));
+    clickRow(rowNamed(*m_page, u"Mozilla Firefox"_s));
+    ModalAnswers answers({u"Yes"_s, u"Cancel"_s});
+    QSignalSpy batchDone(m_page->manager(), &UninstallManager::batchFinished);
+    QTest::ignoreMessage(QtWarningMsg, "[UninstallManager] Failed: \"Broken Tool\"");
+    QPushButton *uninstallSelected = buttonWithText(*m_page, u"Uninstall Selected"_s);
+    QTest::mouseClick(uninstallSelected, Qt::LeftButton);
+    QCOMPARE(answers.seen.first().text, u"Uninstall 3 selected apps?\nThis cannot be undone."_s);
+    QVERIFY(!uninstallSelected->isEnabled());
+    QVERIFY(batchDone.wait(30000));
+    QTRY_COMPARE(answers.seen.size(), 2);
+    QCOMPARE(answers.seen.at(1).title, u"Uninstall Failed"_s);
+    // The scan after the batch shows what is left.
+    QTRY_COMPARE_WITH_TIMEOUT(m_page->findChild<QLabel *>(u"AppCountLabel"_s)->text(), u"4"_s, 10000);
+    QCOMPARE(visibleNames(*m_page), (QStringList{u"adobe reader"_s, u"Google Chrome"_s, u"Broken Tool"_s,
+                                                 u"Portable Thing"_s}));
+    QStringList recorded;
+    for (const UninstalledApp &entry : m_page->manager()->history())
+        recorded << entry.name;
+    // Row order (the page sorts by size): Firefox before Zoom.
+    QCOMPARE(recorded, (QStringList{u"Mozilla Firefox"_s, u"Zoom"_s}));
+}
+
+void TestUninstallPage::scansNeverOverlap()
+{
+    static QAtomicInt overlaps;
+    overlaps = 0;
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+        if (text.contains(u"Refresh already running"_s))
+            overlaps.ref();
+    });
+    QSignalSpy finished(m_page->manager(), &UninstallManager::refreshFinished);
+    m_page->startRefresh();
+    m_page->startRefresh();
+    QTimer::singleShot(0, m_page.get(), &UninstallPage::startRefresh);
+    QTest::mouseClick(buttonWithText(*m_page, u"↺ Refresh"_s), Qt::LeftButton); // disabled: no effect
+    // The requests made during the first scan run as one more scan afterwards.
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 2, 20000);
+    QTest::qWait(500);
+    qInstallMessageHandler(previous);
+    QCOMPARE(finished.size(), 2);
+    QCOMPARE(overlaps.loadRelaxed(), 0);
+    QVERIFY(!m_page->manager()->isRefreshing());
+    QCOMPARE(rowsOf(*m_page).size(), 6);
+}
+
+QTEST_MAIN(TestUninstallPage)
+#include "tst_uninstallpage.moc"
