@@ -6,6 +6,21 @@
 
 namespace platform {
 
+// The API's numbers are Windows' own; the calls below pass them straight on.
+static_assert(kSuccess == ERROR_SUCCESS && kFileNotFound == ERROR_FILE_NOT_FOUND
+              && kAccessDenied == ERROR_ACCESS_DENIED && kInvalidHandle == ERROR_INVALID_HANDLE
+              && kInsufficientBuffer == ERROR_INSUFFICIENT_BUFFER && kMoreData == ERROR_MORE_DATA
+              && kNoMoreItems == ERROR_NO_MORE_ITEMS && kKeyDeleted == ERROR_KEY_DELETED);
+static_assert(static_cast<REGSAM>(RegAccess::Read) == KEY_READ
+              && static_cast<REGSAM>(RegAccess::Write) == KEY_WRITE
+              && static_cast<REGSAM>(RegAccess::AllAccess) == KEY_ALL_ACCESS);
+static_assert(static_cast<DWORD>(RegType::String) == REG_SZ
+              && static_cast<DWORD>(RegType::ExpandString) == REG_EXPAND_SZ
+              && static_cast<DWORD>(RegType::Binary) == REG_BINARY
+              && static_cast<DWORD>(RegType::Dword) == REG_DWORD
+              && static_cast<DWORD>(RegType::MultiString) == REG_MULTI_SZ
+              && static_cast<DWORD>(RegType::Qword) == REG_QWORD);
+
 namespace {
 
 struct KeyTraits
