@@ -8,16 +8,18 @@
 #include <QFileInfo>
 #include <QList>
 
-bool SafeRemover::emptyFolder(const QString &folder)
+bool SafeRemover::emptyFolder(const QString &givenFolder)
 {
+    const QString folder = FileLinks::withoutTrailingSeparators(givenFolder);
     const QFileInfo info(folder);
     if (folder.isEmpty() || FileLinks::isLink(info) || !info.isDir())
         return false;
     return removeContents(info.filePath());
 }
 
-bool SafeRemover::removeTree(const QString &path)
+bool SafeRemover::removeTree(const QString &givenPath)
 {
+    const QString path = FileLinks::withoutTrailingSeparators(givenPath);
     if (path.isEmpty())
         return false;
     const QFileInfo info(path);

@@ -197,8 +197,9 @@ int TreeSizer::helperLimit()
     return std::max(0, std::min(QThread::idealThreadCount(), 8) - 1);
 }
 
-qint64 TreeSizer::size(const QString &path, Listing listing)
+qint64 TreeSizer::size(const QString &givenPath, Listing listing)
 {
+    const QString path = FileLinks::withoutTrailingSeparators(givenPath);
     if (path.isEmpty())
         return 0;
 #ifndef Q_OS_WIN

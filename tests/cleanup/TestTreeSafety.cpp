@@ -105,6 +105,12 @@ void TestTreeSafety::sizeCountsFilesOnly_data()
              makeLink(m.hostPath(QStringLiteral("C:/Outside")), m.hostPath(QStringLiteral("C:/Junk")));
          },
          target, 0},
+        {"a link as the path, written with a trailing slash",
+         [](MachineFixture &m) {
+             m.addFile(QStringLiteral("C:/Outside/big.bin"), 1000000);
+             makeLink(m.hostPath(QStringLiteral("C:/Outside")), m.hostPath(QStringLiteral("C:/Junk")));
+         },
+         target + QLatin1Char('/'), 0},
     };
     for (const auto &row : cases) {
         QTest::addRow("%s, native", row.name) << TreeSizer::Listing::Native << row.build << row.path << row.expected;
@@ -123,7 +129,10 @@ void TestTreeSafety::sizeCountsFilesOnly()
     MachineFixture machine;
     QVERIFY(machine.isValid());
     build(machine);
-    QCOMPARE(TreeSizer::size(machine.hostPath(path), listing), expected);
+    QString host = machine.hostPath(path);
+    if (path.endsWith(QLatin1Char('/')) && !host.endsWith(QLatin1Char('/')))
+        host += QLatin1Char('/');
+    QCOMPARE(TreeSizer::size(host, listing), expected);
 }
 
 void TestTreeSafety::largeTreeSumsAlike_data()
@@ -200,6 +209,8 @@ void TestTreeSafety::linkGivenAsTheTargetIsNeverEntered()
 
     QCOMPARE(TreeSizer::size(link), qint64(0));
     QVERIFY(!SafeRemover::emptyFolder(link));
+    QVERIFY(!SafeRemover::emptyFolder(link + QLatin1Char('/')));
+    QCOMPARE(TreeSizer::size(link + QLatin1Char('/')), qint64(0));
     QVERIFY2(canaries.allIntact(), qPrintable(canaries.damaged().join(QStringLiteral(", "))));
     QVERIFY(QFileInfo(link).isSymLink());
 }
