@@ -1,6 +1,156 @@
 #include "SceneList.h"
 
+#include "uninstall/UninstallManager.h"
+#include "uninstall/UninstallPage.h"
+#include "uninstall/UninstallRowWidget.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+// The page's place in the main window: 980 x 700 less the 224-pixel sidebar
+// and the 40-pixel title bar.
+constexpr int kPageWidth = 756;
+constexpr int kPageHeight = 660;
+
+// The tool grabs this long after a scene has been set up.
+constexpr int kSettleMs = 1500;
+
+UninstallPage *showPage()
+{
+    auto *page = new UninstallPage;
+    QFile styleSheet(QStringLiteral(":/styles/main.qss"));
+    if (styleSheet.open(QIODevice::ReadOnly))
+        page->setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+    page->resize(kPageWidth, kPageHeight);
+    page->show();
+    return page;
+}
+
+// Scans and waits for the list, as the first visit does.
+UninstallPage *showScannedPage()
+{
+    UninstallPage *page = showPage();
+    QEventLoop loop;
+    QObject::connect(page->manager(), &UninstallManager::refreshFinished, &loop, &QEventLoop::quit,
+                     Qt::QueuedConnection);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    page->startRefresh();
+    loop.exec();
+    QApplication::processEvents();
+    return page;
+}
+
+QList<UninstallRowWidget *> rowsOf(UninstallPage *page)
+{
+    QList<UninstallRowWidget *> rows;
+    auto *list = page->findChild<QWidget *>(QStringLiteral("UninstallList"));
+    for (int i = 0; list && i < list->layout()->count(); ++i) {
+        if (auto *row = qobject_cast<UninstallRowWidget *>(list->layout()->itemAt(i)->widget()))
+            rows << row;
+    }
+    return rows;
+}
+
+void pressRow(UninstallRowWidget *row)
+{
+    const QPointF at(90, row->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, row->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(row, &press);
+}
+
+// The outcome of an uninstall as the manager reports it, delivered late enough
+// that the picture is taken before the rescan one second later.
+void reportUninstallLater(UninstallPage *page, const QString &name, bool ok)
+{
+    QTimer::singleShot(kSettleMs - 300, page, [page, name, ok] {
+        QMetaObject::invokeMethod(page, "onUninstallFinished", Qt::DirectConnection,
+                                  Q_ARG(QString, name), Q_ARG(bool, ok));
+    });
+}
+
+} // namespace
+
 void addUninstallScenes(SceneList &scenes)
 {
-    Q_UNUSED(scenes);
+    // The first visit while the registry is read. The scan's end is kept from
+    // the page so that the overlay is still up when the picture is taken.
+    scenes.add(QStringLiteral("uninstall-scanning"), [] {
+        UninstallPage *page = showPage();
+        QObject::disconnect(page->manager(), &UninstallManager::refreshFinished, page, nullptr);
+        page->startRefresh();
+        return page;
+    });
+
+    scenes.add(QStringLiteral("uninstall-list"), [] {
+        UninstallPage *page = showPage();
+        page->startRefresh();
+        return page;
+    });
+
+    // Three programs picked, one of them hovered.
+    scenes.add(QStringLiteral("uninstall-selection"), [] {
+        UninstallPage *page = showScannedPage();
+        const QList<UninstallRowWidget *> rows = rowsOf(page);
+        for (int index : {0, 2, 3}) {
+            if (index < rows.size())
+                pressRow(rows.at(index));
+        }
+        if (rows.size() > 5) {
+            QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+            QCoreApplication::sendEvent(rows.at(5), &enter);
+        }
+        return page;
+    });
+
+    // "✓ Uninstalled" with its link, before the list is read again.
+    scenes.add(QStringLiteral("uninstall-done"), [] {
+        UninstallPage *page = showScannedPage();
+        const QList<UninstallRowWidget *> rows = rowsOf(page);
+        reportUninstallLater(page, rows.size() > 4 ? rows.at(4)->app().name : QStringLiteral("7-Zip"), true);
+        return page;
+    });
+
+    // The box a failed uninstall raises, drawn over the page where the window
+    // system would centre it.
+    scenes.add(QStringLiteral("uninstall-failure"), [] {
+        UninstallPage *page = showScannedPage();
+        auto *picture = new QLabel;
+        QPointer<UninstallPage> guardedPage = page;
+        auto *poll = new QTimer(picture);
+        QObject::connect(poll, &QTimer::timeout, picture, [picture, guardedPage, poll] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !guardedPage)
+                return;
+            poll->stop();
+            QPixmap composed = guardedPage->grab();
+            const QPixmap boxPixmap = box->grab();
+            QPainter painter(&composed);
+            painter.fillRect(composed.rect(), QColor(15, 23, 42, 40));
+            painter.drawPixmap((composed.width() - boxPixmap.width()) / 2,
+                               (composed.height() - boxPixmap.height()) / 2, boxPixmap);
+            painter.end();
+            picture->setPixmap(composed);
+            picture->resize(composed.size());
+            box->reject();
+        });
+        poll->start(50);
+        reportUninstallLater(page, QStringLiteral("Slack"), false);
+        // The tool deletes the grabbed widget's window; the page goes with it.
+        page->setParent(picture);
+        page->hide();
+        picture->resize(kPageWidth, kPageHeight);
+        picture->show();
+        return picture;
+    });
 }
