@@ -79,8 +79,10 @@ TitleBar::TitleBar(QWidget *parent)
     m_minButton = new WinButton(WinButton::Minimize, this);
     m_maxButton = new WinButton(WinButton::Maximize, this);
     m_closeButton = new WinButton(WinButton::Close, this);
+    // Flush with the top right corner, as the system's own caption buttons sit; a
+    // plain row would centre the 32-pixel buttons in the 40-pixel bar.
     for (WinButton *button : {m_menuButton, m_minButton, m_maxButton, m_closeButton})
-        layout->addWidget(button);
+        layout->addWidget(button, 0, Qt::AlignTop);
 
     m_menuButton->setToolTip(tr("菜单"));
     m_minButton->setToolTip(tr("最小化"));

@@ -228,8 +228,13 @@ void TestTitleBar::hoveredButtons()
                                         m_titleBar->maximizeButton(), m_titleBar->closeButton()};
     WinButton *button = buttons.at(which);
     QCOMPARE(button->size(), QSize(46, 32));
-    // The buttons sit flush against the right edge, left to right.
+    // The buttons sit flush in the top right corner, left to right.
     QCOMPARE(buttons.last()->geometry().right(), m_titleBar->width() - 1);
+    for (int i = 0; i < buttons.size(); ++i) {
+        QCOMPARE(buttons.at(i)->y(), 0);
+        if (i > 0)
+            QCOMPARE(buttons.at(i)->x(), buttons.at(i - 1)->geometry().right() + 1);
+    }
 
     const qreal ratio = m_titleBar->devicePixelRatioF();
     auto pixelAt = [&](const QPoint &inButton) {
