@@ -10,6 +10,7 @@
 
 #include "overview/SystemInfoScanner.h"
 #include "platform/Paths.h"
+#include "platform/SystemInfo.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -60,6 +61,8 @@ int main(int argc, char **argv)
     const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 15;
 
     Beacon beacon;
+    // Warm up the clock frequency and caches before the first reference.
+    medianNanoseconds(3, 200000, [&] { emit beacon.ping(); });
     const double emission = medianNanoseconds(rounds, 200000, [&] { emit beacon.ping(); });
 
     const QString source = QStringLiteral("Build 22631.2861  23H2 / Intel Core i7-8565U");
@@ -90,9 +93,24 @@ int main(int argc, char **argv)
     std::sort(pollTimes.begin(), pollTimes.end());
     const double poll = pollTimes[pollTimes.size() / 2];
 
+    // The three platform calls on their own, to see where a poll's time goes.
+    platform::ProcessorTimes times;
+    platform::MemoryStatus memory;
+    platform::DiskSpace disk;
+    const std::wstring systemDrive = L"C:\\";
+    const double timesCall = medianNanoseconds(rounds, pollsPerRound,
+                                               [&] { platform::systemTimes(&times); });
+    const double memoryCall = medianNanoseconds(rounds, pollsPerRound,
+                                                [&] { platform::memoryStatus(&memory); });
+    const double diskCall = medianNanoseconds(rounds, pollsPerRound,
+                                              [&] { platform::diskFreeSpace(systemDrive, &disk); });
+
     std::printf("reference: empty signal emission  %10.1f ns\n", emission);
     std::printf("reference: QString copy + detach  %10.1f ns\n", stringCopy);
     std::printf("poll (processor, memory, disk)    %10.1f ns = %.3f ms\n", poll, poll / 1e6);
+    std::printf("  of which systemTimes            %10.1f ns\n", timesCall);
+    std::printf("  of which memoryStatus           %10.1f ns\n", memoryCall);
+    std::printf("  of which diskFreeSpace(C:\\)     %10.1f ns\n", diskCall);
     std::printf("ratio poll / signal emission      %10.0f\n", poll / emission);
     std::printf("ratio poll / string copy          %10.0f\n", poll / stringCopy);
     std::printf("records delivered                 %10d\n", delivered);

@@ -3,8 +3,6 @@
 #include "overview/DashboardPage.h"
 #include "overview/SystemMetrics.h"
 
-#include <QFile>
-
 namespace {
 
 // The page's place in the main window: 980 x 700 less the 224-pixel sidebar
@@ -15,10 +13,6 @@ constexpr int kPageHeight = 660;
 DashboardPage *showDashboard()
 {
     auto *page = new DashboardPage;
-    // Rendered alone, the page still gets the theme the application applies.
-    QFile styleSheet(QStringLiteral(":/styles/main.qss"));
-    if (styleSheet.open(QIODevice::ReadOnly))
-        page->setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
     page->resize(kPageWidth, kPageHeight);
     page->show();
     return page;
