@@ -6,7 +6,6 @@
 #include "core/WinPath.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -55,7 +54,7 @@ void empty(const QString &path)
     if (info.isDir())
         SafeRemover::emptyFolder(path);
     else if (info.exists() || info.isSymLink())
-        QFile::remove(path);
+        SafeRemover::removeTree(path);
 }
 
 void runScan(const std::shared_ptr<CleanupTaskGuard> &guard, const QList<QStringList> &categoryPaths)
