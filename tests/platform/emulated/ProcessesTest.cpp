@@ -1,0 +1,106 @@
+#include "TempMachine.h"
+
+#include "platform/Processes.h"
+#include "platform/emulated/FileOps.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace platform;
+namespace fileops = platform::emulated::fileops;
+
+namespace {
+
+// A program of the machine that writes its arguments, one a line, to a file.
+std::string installArgumentWriter(const TempMachine &machine, const std::string &output)
+{
+    const std::string program = machine.root() + "/drive_c/Windows/System32/ArgWriter.exe";
+    const std::string script = "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + output + "'\n";
+    if (!fileops::writeFile(program, script.data(), script.size()) || ::chmod(program.c_str(), 0755) != 0)
+        return std::string();
+    return program;
+}
+
+std::string runAndRead(const std::wstring &file, const std::wstring &parameters, const std::string &output)
+{
+    ::unlink(output.c_str());
+    ShellExecuteRequest request;
+    request.mask = kSeeMaskNoCloseProcess | kSeeMaskNoAsync;
+    request.verb = L"open";
+    request.file = file;
+    request.parameters = parameters;
+    ProcessHandle process;
+    std::uint32_t lastError = 0;
+    if (!shellExecute(request, &process, &lastError) || !process.isValid())
+        return "<start failed " + std::to_string(lastError) + ">";
+    if (process.wait(15000) != kWaitObject0)
+        return "<timeout>";
+    std::string text;
+    fileops::readText(output, &text);
+    return text;
+}
+
+} // namespace
+
+TEST(Processes, ProgramsAreFoundLikeWindowsAndGetTheirArgumentsSplit)
+{
+    TempMachine machine;
+    ASSERT_TRUE(machine.isValid()) << machine.error();
+    const std::string output = machine.root() + "/drive_c/Users/demo/args.txt";
+    ASSERT_FALSE(installArgumentWriter(machine, output).empty());
+
+    struct Case
+    {
+        const char *name;
+        std::wstring file;
+    };
+    const Case cases[] = {
+        {"bare name without .exe, other case", L"argwriter"},
+        {"bare name with .exe", L"ARGWRITER.EXE"},
+        {"Windows path", L"C:\\Windows\\System32\\argwriter.exe"},
+        {"Windows path without .exe", L"c:/windows/system32/ArgWriter"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(runAndRead(c.file, L"/S \"C:\\Program Files\\App\" say\\\"hi", output),
+                  "/S\nC:\\Program Files\\App\nsay\"hi\n");
+    }
+
+    ShellExecuteRequest missing;
+    missing.mask = kSeeMaskNoCloseProcess;
+    missing.file = L"D:\\Setup\\argwriter.exe";
+    std::uint32_t lastError = 0;
+    ProcessHandle process;
+    EXPECT_FALSE(shellExecute(missing, &process, &lastError));
+    EXPECT_EQ(lastError, 2u);
+
+    // A file that is no program is refused the way Windows refuses a bad image.
+    ASSERT_TRUE(fileops::writeFile(machine.root() + "/drive_c/fake.exe", "MZ", 2));
+    missing.file = L"C:\\fake.exe";
+    EXPECT_FALSE(shellExecute(missing, &process, &lastError));
+    EXPECT_EQ(lastError, 193u);
+}
+
+TEST(Processes, TerminateGivesTheRequestedExitCode)
+{
+    TempMachine machine;
+    ASSERT_TRUE(machine.isValid()) << machine.error();
+    const std::string program = machine.root() + "/drive_c/Windows/System32/waiter";
+    const std::string script = "#!/bin/sh\nexec sleep 30\n";
+    ASSERT_TRUE(fileops::writeFile(program, script.data(), script.size()));
+    ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+
+    ShellExecuteRequest request;
+    request.mask = kSeeMaskNoCloseProcess | kSeeMaskNoAsync;
+    request.file = L"C:\\Windows\\System32\\waiter";
+    ProcessHandle process;
+    ASSERT_TRUE(shellExecute(request, &process, nullptr));
+    std::uint32_t code = 0;
+    ASSERT_TRUE(process.exitCode(&code));
+    EXPECT_EQ(code, kStillActive);
+    EXPECT_TRUE(process.terminate(42));
+    EXPECT_EQ(process.wait(15000), kWaitObject0);
+    ASSERT_TRUE(process.exitCode(&code));
+    EXPECT_EQ(code, 42u);
+}
