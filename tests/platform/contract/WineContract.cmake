@@ -28,9 +28,15 @@ set_tests_properties(wine.prefix PROPERTIES
 set_tests_properties(wine.prefix.stop PROPERTIES
     FIXTURES_CLEANUP wine_prefix ENVIRONMENT "${wine_environment}" TIMEOUT 60)
 
-# CROSSCOMPILING_EMULATOR (wine64, from the toolchain file) runs the executables.
-add_test(NAME platform_contract.wine COMMAND platform_contract)
-add_test(NAME platform_contract.wine.remove_leftovers COMMAND platform_contract --remove-leftovers)
+function(add_wine_test name)
+    add_test(NAME ${name}
+             COMMAND "${CMAKE_COMMAND}" "-DWINE64=${NIMBREL_WINE64}"
+                     "-DPROGRAM=$<TARGET_FILE:platform_contract>" "-DARGS=${ARGN}"
+                     "-DLOG=${CMAKE_CURRENT_BINARY_DIR}/${name}.log"
+                     -P "${CMAKE_CURRENT_SOURCE_DIR}/RunUnderWine.cmake")
+endfunction()
+add_wine_test(platform_contract.wine)
+add_wine_test(platform_contract.wine.remove_leftovers --remove-leftovers)
 set_tests_properties(platform_contract.wine PROPERTIES
     FIXTURES_REQUIRED wine_prefix
     ENVIRONMENT "${wine_environment}"

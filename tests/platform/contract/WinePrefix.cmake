@@ -3,12 +3,23 @@
 # already in the environment; WINE64 and WINESERVER name the programs.
 cmake_minimum_required(VERSION 3.21)
 
+# Output goes to a file, never to a pipe: Wine's helper processes inherit the
+# output handles and outlive the command, and reading a pipe to its end would
+# wait for them.
+get_filename_component(log "${PREFIX}" DIRECTORY)
+set(log "${log}/wineprefix.log")
 function(run_wine)
-    execute_process(COMMAND ${ARGN} INPUT_FILE /dev/null RESULT_VARIABLE result
-                    OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    string(TIMESTAMP before "%s")
+    execute_process(COMMAND ${ARGN} INPUT_FILE /dev/null OUTPUT_FILE "${log}" ERROR_FILE "${log}"
+                    RESULT_VARIABLE result)
+    string(TIMESTAMP after "%s")
+    math(EXPR seconds "${after} - ${before}")
+    string(REPLACE ";" " " command "${ARGN}")
     if(NOT result EQUAL 0)
-        message(FATAL_ERROR "'${ARGN}' failed (${result}):\n${output}")
+        file(READ "${log}" output)
+        message(FATAL_ERROR "'${command}' failed (${result}):\n${output}")
     endif()
+    message(STATUS "${seconds} s: ${command}")
 endfunction()
 
 if(ACTION STREQUAL "setup")
@@ -26,22 +37,10 @@ if(ACTION STREQUAL "setup")
 
     # A persistent server makes each later Wine start cost about half a second.
     # Wine's own background processes (services.exe, explorer.exe, ...) start
-    # with the first program and live as long as the server; they are started
-    # here, with their output in a file, because any that a test started would
-    # hold that test's output pipe open and keep ctest waiting until the server
-    # exits.
-    set(log "${PREFIX}/../wineserver.log")
-    execute_process(COMMAND "${WINESERVER}" -p30 INPUT_FILE /dev/null
-                    OUTPUT_FILE "${log}" ERROR_FILE "${log}" RESULT_VARIABLE result)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "wineserver -p30 failed (${result})")
-    endif()
-    execute_process(COMMAND "${WINE64}" reg query "HKCU\\Software\\Wine\\Drivers" /v Graphics
-                    INPUT_FILE /dev/null OUTPUT_FILE "${log}.boot" ERROR_FILE "${log}.boot"
-                    RESULT_VARIABLE result)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "Wine did not start in the new prefix (${result}); see ${log}.boot")
-    endif()
+    # with the first program and live as long as the server; starting them here
+    # keeps the tests from paying for it.
+    run_wine("${WINESERVER}" -p30)
+    run_wine("${WINE64}" reg query "HKCU\\Software\\Wine\\Drivers" /v Graphics)
 
     string(TIMESTAMP finished "%s")
     math(EXPR seconds "${finished} - ${started}")
