@@ -5,483 +5,485 @@
     <name>BrowserExtPage</name>
     <message>
         <source>浏览器扩展</source>
-        <translation type="unfinished"></translation>
+        <translation>Estensioni del browser</translation>
     </message>
 </context>
 <context>
     <name>CleanupPage</name>
     <message>
         <source>磁盘清理</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulizia disco</translation>
     </message>
     <message>
         <source>扫描系统垃圾文件，安全释放磁盘空间</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizza i file inutili del sistema e libera spazio su disco in sicurezza</translation>
     </message>
     <message>
         <source>正在扫描…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi in corso...</translation>
     </message>
     <message>
         <source>请稍候</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere</translation>
     </message>
     <message>
         <source>🔄 重新扫描</source>
-        <translation type="unfinished"></translation>
+        <translation>🔄 Ripeti analisi</translation>
     </message>
     <message>
         <source>☑ 全选</source>
-        <translation type="unfinished"></translation>
+        <translation>☑ Seleziona tutto</translation>
     </message>
     <message>
         <source>🗑 清理选中项</source>
-        <translation type="unfinished"></translation>
+        <translation>🗑 Pulisci selezionati</translation>
     </message>
     <message>
         <source>扫描完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi completata</translation>
     </message>
     <message>
         <source>✓ 清理完成，释放 &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Pulizia completata, liberati &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>☐ 取消全选</source>
-        <translation type="unfinished"></translation>
+        <translation>☐ Deseleziona tutto</translation>
     </message>
     <message>
         <source>已选 &lt;b&gt;%1&lt;/b&gt; 类  ·  预计释放 &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie selezionate: &lt;b&gt;%1&lt;/b&gt;  ·  Spazio liberabile stimato: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>发现 %1 类可清理文件，共 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Trovate %1 categorie di file da pulire, per un totale di %2</translation>
     </message>
     <message>
         <source>已选 %1 类  ·  预计释放 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorie selezionate: %1  ·  Spazio liberabile stimato: %2</translation>
     </message>
 </context>
 <context>
     <name>CleanupRowWidget</name>
     <message>
         <source>扫描中…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi in corso...</translation>
     </message>
 </context>
 <context>
     <name>CleanupScanner</name>
     <message>
         <source>Windows 临时文件</source>
-        <translation type="unfinished"></translation>
+        <translation>File temporanei di Windows</translation>
     </message>
     <message>
         <source>Windows Update 缓存</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache di Windows Update</translation>
     </message>
     <message>
         <source>Google Chrome 缓存</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache di Google Chrome</translation>
     </message>
     <message>
         <source>Microsoft Edge 缓存</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache di Microsoft Edge</translation>
     </message>
     <message>
         <source>Mozilla Firefox 缓存</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache di Mozilla Firefox</translation>
     </message>
     <message>
         <source>系统日志文件</source>
-        <translation type="unfinished"></translation>
+        <translation>File di log di sistema</translation>
     </message>
     <message>
         <source>Prefetch 预读缓存</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache di precaricamento Prefetch</translation>
     </message>
     <message>
         <source>缩略图缓存</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache delle miniature</translation>
     </message>
     <message>
         <source>崩溃转储文件</source>
-        <translation type="unfinished"></translation>
+        <translation>File di dump di arresto anomalo</translation>
     </message>
     <message>
         <source>回收站</source>
-        <translation type="unfinished"></translation>
+        <translation>Cestino</translation>
     </message>
     <message>
         <source>Windows 旧系统备份</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup della versione precedente di Windows</translation>
     </message>
 </context>
 <context>
     <name>DashboardPage</name>
     <message>
         <source>系统概览</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramica del sistema</translation>
     </message>
     <message>
         <source>● 实时</source>
-        <translation type="unfinished"></translation>
+        <translation>● In tempo reale</translation>
     </message>
     <message>
         <source>正在读取系统信息…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura delle informazioni di sistema...</translation>
     </message>
     <message>
         <source>已安装更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti installati</translation>
     </message>
     <message>
         <source>实时性能</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestazioni in tempo reale</translation>
     </message>
     <message>
         <source>内存</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria</translation>
     </message>
     <message>
         <source>磁盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco</translation>
     </message>
     <message>
         <source>快速操作</source>
-        <translation type="unfinished"></translation>
+        <translation>Azioni rapide</translation>
     </message>
     <message>
         <source>磁盘清理</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulizia disco</translation>
     </message>
     <message>
         <source>清理垃圾文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina i file inutili</translation>
     </message>
     <message>
         <source>软件卸载</source>
-        <translation type="unfinished"></translation>
+        <translation>Disinstalla programmi</translation>
     </message>
     <message>
         <source>管理已装软件</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci i programmi installati</translation>
     </message>
     <message>
         <source>Windows App</source>
-        <translation type="unfinished"></translation>
+        <translation>App di Windows</translation>
     </message>
     <message>
         <source>管理UWP应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci le app UWP</translation>
     </message>
     <message>
         <source>浏览器扩展</source>
-        <translation type="unfinished"></translation>
+        <translation>Estensioni del browser</translation>
     </message>
     <message>
         <source>管理扩展插件</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestisci le estensioni</translation>
     </message>
     <message>
         <source>%1 核</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 core</translation>
     </message>
     <message>
         <source>已运行 %1 小时 %2 分钟</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso da %1 h %2 min</translation>
     </message>
     <message>
         <source>已运行 %1 天 %2 小时</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso da %1 g %2 h</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione %1</translation>
     </message>
     <message>
         <source>About Nimbrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Nimbrel</translation>
     </message>
     <message>
         <source>Language Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua modificata</translation>
     </message>
     <message>
         <source>Language changed to: %1
 The application will restart now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua impostata su: %1
+L&apos;applicazione verrà riavviata ora.</translation>
     </message>
     <message>
         <source>Restart Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavvio non riuscito</translation>
     </message>
     <message>
         <source>Please restart the application manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riavviare l&apos;applicazione manualmente.</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>系统概览</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramica del sistema</translation>
     </message>
     <message>
         <source>磁盘清理</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulizia disco</translation>
     </message>
     <message>
         <source>软件卸载</source>
-        <translation type="unfinished"></translation>
+        <translation>Disinstalla programmi</translation>
     </message>
     <message>
         <source>Windows App</source>
-        <translation type="unfinished"></translation>
+        <translation>App di Windows</translation>
     </message>
     <message>
         <source>浏览器扩展</source>
-        <translation type="unfinished"></translation>
+        <translation>Estensioni del browser</translation>
     </message>
     <message>
         <source>功能</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni</translation>
     </message>
 </context>
 <context>
     <name>TitleBar</name>
     <message>
         <source>菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci a icona</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>ℹ️  Qbout Nimbrel</source>
-        <translation type="unfinished"></translation>
+        <translation>ℹ️  Informazioni su Nimbrel</translation>
     </message>
     <message>
         <source>🌐  Language</source>
-        <translation type="unfinished"></translation>
+        <translation>🌐  Lingua</translation>
     </message>
     <message>
         <source>❓  Help</source>
-        <translation type="unfinished"></translation>
+        <translation>❓  Guida</translation>
     </message>
     <message>
         <source>💬  Support</source>
-        <translation type="unfinished"></translation>
+        <translation>💬 Assistenza</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>还原</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
 </context>
 <context>
     <name>UninstallPage</name>
     <message>
         <source>Scanning installed programs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi dei programmi installati in corso...</translation>
     </message>
     <message>
         <source>Reading registry entries, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura delle voci del Registro di sistema, attendere...</translation>
     </message>
     <message>
         <source>Software Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Disinstalla programmi</translation>
     </message>
     <message>
         <source> apps</source>
-        <translation type="unfinished"></translation>
+        <translation>app</translation>
     </message>
     <message>
         <source> unused</source>
-        <translation type="unfinished"></translation>
+        <translation>inutilizzate</translation>
     </message>
     <message>
         <source>Manage installed programs · Batch uninstall · Clean registry residues</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione dei programmi installati · Disinstallazione in blocco · Pulizia dei residui del Registro di sistema</translation>
     </message>
     <message>
         <source>Search installed software...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca programmi installati...</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>Unused</source>
-        <translation type="unfinished"></translation>
+        <translation>Inutilizzati</translation>
     </message>
     <message>
         <source>↺ Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>↺ Aggiorna</translation>
     </message>
     <message>
         <source>By Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Per dimensione</translation>
     </message>
     <message>
         <source>By Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Per data</translation>
     </message>
     <message>
         <source>By Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Per nome</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Autore</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Install Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data installazione</translation>
     </message>
     <message>
         <source>Click Refresh to scan installed programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic su Aggiorna per analizzare i programmi installati.</translation>
     </message>
     <message>
         <source>✦ Clean Residues</source>
-        <translation type="unfinished"></translation>
+        <translation>✦ Pulisci residui</translation>
     </message>
     <message>
         <source>Uninstall Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Disinstalla selezionati</translation>
     </message>
     <message>
         <source>Scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi in corso...</translation>
     </message>
     <message>
         <source>Selected &lt;b&gt;%1&lt;/b&gt;  ·  Free up &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionati: &lt;b&gt;%1&lt;/b&gt;  ·  Spazio liberabile: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; programs</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; programmi</translation>
     </message>
     <message>
         <source>Confirm Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma disinstallazione</translation>
     </message>
     <message>
         <source>Uninstall &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Disinstallare &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>No Uninstaller Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma di disinstallazione non trovato</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; does not have a built-in uninstaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; non dispone di un programma di disinstallazione integrato.</translation>
     </message>
     <message>
         <source>Use &lt;b&gt;Force Remove&lt;/b&gt; to delete the installation folder, registry entries, and associated files.&lt;br&gt;&lt;br&gt;&lt;span style=&apos;color:#f59e0b; font-size:11px;&apos;&gt;⚠ This cannot be undone.&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Usare &lt;b&gt;Rimozione forzata&lt;/b&gt; per eliminare la cartella di installazione, le voci del Registro di sistema e i file associati.&lt;br&gt;&lt;br&gt;&lt;span style=&apos;color:#f59e0b; font-size:11px;&apos;&gt;⚠ Questa operazione non può essere annullata.&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Force Remove…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimozione forzata...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Uninstalling: %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Disinstallazione in corso: %1...</translation>
     </message>
     <message>
         <source>✓ Uninstalled: &lt;b&gt;%1&lt;/b&gt;  &lt;a href=&apos;clean&apos; style=&apos;color:#2563eb;text-decoration:none;font-weight:600;&apos;&gt;Clean residues →&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Disinstallato: &lt;b&gt;%1&lt;/b&gt;  &lt;a href=&apos;clean&apos; style=&apos;color:#2563eb;text-decoration:none;font-weight:600;&apos;&gt;Pulisci residui →&lt;/a&gt;</translation>
     </message>
     <message>
         <source>✗ Failed to uninstall: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Disinstallazione non riuscita: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Uninstall Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Disinstallazione non riuscita</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; could not be uninstalled using its built-in uninstaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile disinstallare &lt;b&gt;%1&lt;/b&gt; con il relativo programma di disinstallazione integrato.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Force Remove&lt;/b&gt; will:&lt;br&gt;• Kill all running processes&lt;br&gt;• Delete the installation folder&lt;br&gt;• Remove registry entries&lt;br&gt;• Clean startup items &amp;amp; services&lt;br&gt;&lt;br&gt;&lt;span style=&apos;color:#f59e0b; font-size:11px;&apos;&gt;⚠ This cannot be undone. Review items carefully before confirming.&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Rimozione forzata&lt;/b&gt; eseguirà:&lt;br&gt;• Chiusura di tutti i processi in esecuzione&lt;br&gt;• Eliminazione della cartella di installazione&lt;br&gt;• Rimozione delle voci del Registro di sistema&lt;br&gt;• Pulizia di elementi di avvio e servizi&lt;br&gt;&lt;br&gt;&lt;span style=&apos;color:#f59e0b; font-size:11px;&apos;&gt;⚠ Questa operazione non può essere annullata. Controllare attentamente gli elementi prima di confermare.&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Non trovato</translation>
     </message>
     <message>
         <source>Could not find installation info for &lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Please remove it manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare le informazioni di installazione di &lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Rimuoverlo manualmente.</translation>
     </message>
     <message>
         <source>Batch Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Disinstallazione in blocco</translation>
     </message>
     <message>
         <source>Uninstall %1 selected apps?
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disinstallare le %1 app selezionate?
+Questa operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile</translation>
     </message>
     <message>
         <source>Residue cleanup is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La pulizia dei residui non è ancora disponibile.</translation>
     </message>
     <message>
         <source>Force removal is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rimozione forzata non è ancora disponibile.</translation>
     </message>
 </context>
 <context>
     <name>UninstallRowWidget</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
 </context>
 <context>
     <name>WinAppsPage</name>
     <message>
         <source>Windows 应用</source>
-        <translation type="unfinished"></translation>
+        <translation>App di Windows</translation>
     </message>
 </context>
 </TS>

@@ -5,483 +5,485 @@
     <name>BrowserExtPage</name>
     <message>
         <source>浏览器扩展</source>
-        <translation type="unfinished"></translation>
+        <translation>Browserextensies</translation>
     </message>
 </context>
 <context>
     <name>CleanupPage</name>
     <message>
         <source>磁盘清理</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijfopruiming</translation>
     </message>
     <message>
         <source>扫描系统垃圾文件，安全释放磁盘空间</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan op overbodige systeembestanden en maak veilig schijfruimte vrij</translation>
     </message>
     <message>
         <source>正在扫描…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met scannen...</translation>
     </message>
     <message>
         <source>请稍候</source>
-        <translation type="unfinished"></translation>
+        <translation>Even geduld</translation>
     </message>
     <message>
         <source>🔄 重新扫描</source>
-        <translation type="unfinished"></translation>
+        <translation>🔄 Opnieuw scannen</translation>
     </message>
     <message>
         <source>☑ 全选</source>
-        <translation type="unfinished"></translation>
+        <translation>☑ Alles selecteren</translation>
     </message>
     <message>
         <source>🗑 清理选中项</source>
-        <translation type="unfinished"></translation>
+        <translation>🗑 Selectie opruimen</translation>
     </message>
     <message>
         <source>扫描完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan voltooid</translation>
     </message>
     <message>
         <source>✓ 清理完成，释放 &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Opruimen voltooid, &lt;b&gt;%1&lt;/b&gt; vrijgemaakt</translation>
     </message>
     <message>
         <source>☐ 取消全选</source>
-        <translation type="unfinished"></translation>
+        <translation>☐ Alles deselecteren</translation>
     </message>
     <message>
         <source>已选 &lt;b&gt;%1&lt;/b&gt; 类  ·  预计释放 &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde categorieën: &lt;b&gt;%1&lt;/b&gt;  ·  Geschat vrij te maken: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>发现 %1 类可清理文件，共 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 categorieën met op te ruimen bestanden gevonden, totaal %2</translation>
     </message>
     <message>
         <source>已选 %1 类  ·  预计释放 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde categorieën: %1  ·  Geschat vrij te maken: %2</translation>
     </message>
 </context>
 <context>
     <name>CleanupRowWidget</name>
     <message>
         <source>扫描中…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met scannen...</translation>
     </message>
 </context>
 <context>
     <name>CleanupScanner</name>
     <message>
         <source>Windows 临时文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdelijke Windows-bestanden</translation>
     </message>
     <message>
         <source>Windows Update 缓存</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Update-cache</translation>
     </message>
     <message>
         <source>Google Chrome 缓存</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Chrome-cache</translation>
     </message>
     <message>
         <source>Microsoft Edge 缓存</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Edge-cache</translation>
     </message>
     <message>
         <source>Mozilla Firefox 缓存</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozilla Firefox-cache</translation>
     </message>
     <message>
         <source>系统日志文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemlogbestanden</translation>
     </message>
     <message>
         <source>Prefetch 预读缓存</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefetch-cache</translation>
     </message>
     <message>
         <source>缩略图缓存</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturencache</translation>
     </message>
     <message>
         <source>崩溃转储文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Crashdumpbestanden</translation>
     </message>
     <message>
         <source>回收站</source>
-        <translation type="unfinished"></translation>
+        <translation>Prullenbak</translation>
     </message>
     <message>
         <source>Windows 旧系统备份</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up van vorige Windows-installatie</translation>
     </message>
 </context>
 <context>
     <name>DashboardPage</name>
     <message>
         <source>系统概览</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemoverzicht</translation>
     </message>
     <message>
         <source>● 实时</source>
-        <translation type="unfinished"></translation>
+        <translation>● Realtime</translation>
     </message>
     <message>
         <source>正在读取系统信息…</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeeminformatie wordt gelezen...</translation>
     </message>
     <message>
         <source>已安装更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïnstalleerde updates</translation>
     </message>
     <message>
         <source>实时性能</source>
-        <translation type="unfinished"></translation>
+        <translation>Realtimeprestaties</translation>
     </message>
     <message>
         <source>内存</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen</translation>
     </message>
     <message>
         <source>磁盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijf</translation>
     </message>
     <message>
         <source>快速操作</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelle acties</translation>
     </message>
     <message>
         <source>磁盘清理</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijfopruiming</translation>
     </message>
     <message>
         <source>清理垃圾文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbodige bestanden opruimen</translation>
     </message>
     <message>
         <source>软件卸载</source>
-        <translation type="unfinished"></translation>
+        <translation>Software verwijderen</translation>
     </message>
     <message>
         <source>管理已装软件</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïnstalleerde software beheren</translation>
     </message>
     <message>
         <source>Windows App</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-apps</translation>
     </message>
     <message>
         <source>管理UWP应用</source>
-        <translation type="unfinished"></translation>
+        <translation>UWP-apps beheren</translation>
     </message>
     <message>
         <source>浏览器扩展</source>
-        <translation type="unfinished"></translation>
+        <translation>Browserextensies</translation>
     </message>
     <message>
         <source>管理扩展插件</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensies beheren</translation>
     </message>
     <message>
         <source>%1 核</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kernen</translation>
     </message>
     <message>
         <source>已运行 %1 小时 %2 分钟</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief: %1 u %2 min</translation>
     </message>
     <message>
         <source>已运行 %1 天 %2 小时</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief: %1 d %2 u</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1</translation>
     </message>
     <message>
         <source>About Nimbrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Nimbrel</translation>
     </message>
     <message>
         <source>Language Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal gewijzigd</translation>
     </message>
     <message>
         <source>Language changed to: %1
 The application will restart now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal gewijzigd in: %1
+De toepassing wordt nu opnieuw gestart.</translation>
     </message>
     <message>
         <source>Restart Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw starten mislukt</translation>
     </message>
     <message>
         <source>Please restart the application manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start de toepassing handmatig opnieuw.</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>系统概览</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemoverzicht</translation>
     </message>
     <message>
         <source>磁盘清理</source>
-        <translation type="unfinished"></translation>
+        <translation>Schijfopruiming</translation>
     </message>
     <message>
         <source>软件卸载</source>
-        <translation type="unfinished"></translation>
+        <translation>Software verwijderen</translation>
     </message>
     <message>
         <source>Windows App</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-apps</translation>
     </message>
     <message>
         <source>浏览器扩展</source>
-        <translation type="unfinished"></translation>
+        <translation>Browserextensies</translation>
     </message>
     <message>
         <source>功能</source>
-        <translation type="unfinished"></translation>
+        <translation>Functies</translation>
     </message>
 </context>
 <context>
     <name>TitleBar</name>
     <message>
         <source>菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimaliseren</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaliseren</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>ℹ️  Qbout Nimbrel</source>
-        <translation type="unfinished"></translation>
+        <translation>ℹ️  Over Nimbrel</translation>
     </message>
     <message>
         <source>🌐  Language</source>
-        <translation type="unfinished"></translation>
+        <translation>🌐  Taal</translation>
     </message>
     <message>
         <source>❓  Help</source>
-        <translation type="unfinished"></translation>
+        <translation>❓  Help</translation>
     </message>
     <message>
         <source>💬  Support</source>
-        <translation type="unfinished"></translation>
+        <translation>💬 Ondersteuning</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>还原</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorig formaat</translation>
     </message>
 </context>
 <context>
     <name>UninstallPage</name>
     <message>
         <source>Scanning installed programs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïnstalleerde programma&apos;s worden gescand...</translation>
     </message>
     <message>
         <source>Reading registry entries, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Registervermeldingen worden gelezen, even geduld...</translation>
     </message>
     <message>
         <source>Software Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Software verwijderen</translation>
     </message>
     <message>
         <source> apps</source>
-        <translation type="unfinished"></translation>
+        <translation>apps</translation>
     </message>
     <message>
         <source> unused</source>
-        <translation type="unfinished"></translation>
+        <translation>ongebruikt</translation>
     </message>
     <message>
         <source>Manage installed programs · Batch uninstall · Clean registry residues</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïnstalleerde programma&apos;s beheren · Batchgewijs verwijderen · Registerresten opruimen</translation>
     </message>
     <message>
         <source>Search installed software...</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïnstalleerde software zoeken...</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Unused</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongebruikt</translation>
     </message>
     <message>
         <source>↺ Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>↺ Vernieuwen</translation>
     </message>
     <message>
         <source>By Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Op grootte</translation>
     </message>
     <message>
         <source>By Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Op datum</translation>
     </message>
     <message>
         <source>By Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Op naam</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgever</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Install Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Installatiedatum</translation>
     </message>
     <message>
         <source>Click Refresh to scan installed programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik op Vernieuwen om de geïnstalleerde programma&apos;s te scannen.</translation>
     </message>
     <message>
         <source>✦ Clean Residues</source>
-        <translation type="unfinished"></translation>
+        <translation>✦ Restanten opruimen</translation>
     </message>
     <message>
         <source>Uninstall Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie verwijderen</translation>
     </message>
     <message>
         <source>Scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met scannen...</translation>
     </message>
     <message>
         <source>Selected &lt;b&gt;%1&lt;/b&gt;  ·  Free up &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerd: &lt;b&gt;%1&lt;/b&gt;  ·  Vrij te maken: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; programs</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; programma&apos;s</translation>
     </message>
     <message>
         <source>Confirm Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen bevestigen</translation>
     </message>
     <message>
         <source>Uninstall &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; verwijderen?</translation>
     </message>
     <message>
         <source>No Uninstaller Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen verwijderprogramma gevonden</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; does not have a built-in uninstaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; heeft geen ingebouwd verwijderprogramma.</translation>
     </message>
     <message>
         <source>Use &lt;b&gt;Force Remove&lt;/b&gt; to delete the installation folder, registry entries, and associated files.&lt;br&gt;&lt;br&gt;&lt;span style=&apos;color:#f59e0b; font-size:11px;&apos;&gt;⚠ This cannot be undone.&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik &lt;b&gt;Geforceerd verwijderen&lt;/b&gt; om de installatiemap, de registervermeldingen en de bijbehorende bestanden te verwijderen.&lt;br&gt;&lt;br&gt;&lt;span style=&apos;color:#f59e0b; font-size:11px;&apos;&gt;⚠ Dit kan niet ongedaan worden gemaakt.&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Force Remove…</source>
-        <translation type="unfinished"></translation>
+        <translation>Geforceerd verwijderen...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Uninstalling: %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met verwijderen: %1...</translation>
     </message>
     <message>
         <source>✓ Uninstalled: &lt;b&gt;%1&lt;/b&gt;  &lt;a href=&apos;clean&apos; style=&apos;color:#2563eb;text-decoration:none;font-weight:600;&apos;&gt;Clean residues →&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Verwijderd: &lt;b&gt;%1&lt;/b&gt;  &lt;a href=&apos;clean&apos; style=&apos;color:#2563eb;text-decoration:none;font-weight:600;&apos;&gt;Restanten opruimen →&lt;/a&gt;</translation>
     </message>
     <message>
         <source>✗ Failed to uninstall: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Verwijderen mislukt: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Uninstall Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen mislukt</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; could not be uninstalled using its built-in uninstaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; kan niet worden verwijderd met het ingebouwde verwijderprogramma.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Force Remove&lt;/b&gt; will:&lt;br&gt;• Kill all running processes&lt;br&gt;• Delete the installation folder&lt;br&gt;• Remove registry entries&lt;br&gt;• Clean startup items &amp;amp; services&lt;br&gt;&lt;br&gt;&lt;span style=&apos;color:#f59e0b; font-size:11px;&apos;&gt;⚠ This cannot be undone. Review items carefully before confirming.&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Geforceerd verwijderen&lt;/b&gt; zal:&lt;br&gt;• Alle actieve processen beëindigen&lt;br&gt;• De installatiemap verwijderen&lt;br&gt;• Registervermeldingen verwijderen&lt;br&gt;• Opstartitems en services opschonen&lt;br&gt;&lt;br&gt;&lt;span style=&apos;color:#f59e0b; font-size:11px;&apos;&gt;⚠ Dit kan niet ongedaan worden gemaakt. Controleer de items zorgvuldig voordat u bevestigt.&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gevonden</translation>
     </message>
     <message>
         <source>Could not find installation info for &lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Please remove it manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen installatiegegevens vinden voor &lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Verwijder het programma handmatig.</translation>
     </message>
     <message>
         <source>Batch Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Batchgewijs verwijderen</translation>
     </message>
     <message>
         <source>Uninstall %1 selected apps?
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geselecteerde apps verwijderen?
+Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar</translation>
     </message>
     <message>
         <source>Residue cleanup is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restanten opruimen is nog niet beschikbaar.</translation>
     </message>
     <message>
         <source>Force removal is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geforceerd verwijderen is nog niet beschikbaar.</translation>
     </message>
 </context>
 <context>
     <name>UninstallRowWidget</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
     <name>WinAppsPage</name>
     <message>
         <source>Windows 应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows-apps</translation>
     </message>
 </context>
 </TS>

@@ -5,483 +5,485 @@
     <name>BrowserExtPage</name>
     <message>
         <source>浏览器扩展</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensões do navegador</translation>
     </message>
 </context>
 <context>
     <name>CleanupPage</name>
     <message>
         <source>磁盘清理</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza de disco</translation>
     </message>
     <message>
         <source>扫描系统垃圾文件，安全释放磁盘空间</source>
-        <translation type="unfinished"></translation>
+        <translation>Analise o lixo do sistema e recupere espaço em disco com segurança</translation>
     </message>
     <message>
         <source>正在扫描…</source>
-        <translation type="unfinished"></translation>
+        <translation>Em análise...</translation>
     </message>
     <message>
         <source>请稍候</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde</translation>
     </message>
     <message>
         <source>🔄 重新扫描</source>
-        <translation type="unfinished"></translation>
+        <translation>🔄 Analisar novamente</translation>
     </message>
     <message>
         <source>☑ 全选</source>
-        <translation type="unfinished"></translation>
+        <translation>☑ Selecionar tudo</translation>
     </message>
     <message>
         <source>🗑 清理选中项</source>
-        <translation type="unfinished"></translation>
+        <translation>🗑 Limpar selecionados</translation>
     </message>
     <message>
         <source>扫描完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise concluída</translation>
     </message>
     <message>
         <source>✓ 清理完成，释放 &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Limpeza concluída, &lt;b&gt;%1&lt;/b&gt; recuperados</translation>
     </message>
     <message>
         <source>☐ 取消全选</source>
-        <translation type="unfinished"></translation>
+        <translation>☐ Desmarcar tudo</translation>
     </message>
     <message>
         <source>已选 &lt;b&gt;%1&lt;/b&gt; 类  ·  预计释放 &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorias selecionadas: &lt;b&gt;%1&lt;/b&gt;  ·  Espaço estimado a recuperar: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>发现 %1 类可清理文件，共 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontradas %1 categorias de itens a limpar, total de %2</translation>
     </message>
     <message>
         <source>已选 %1 类  ·  预计释放 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorias selecionadas: %1  ·  Espaço estimado a recuperar: %2</translation>
     </message>
 </context>
 <context>
     <name>CleanupRowWidget</name>
     <message>
         <source>扫描中…</source>
-        <translation type="unfinished"></translation>
+        <translation>Em análise...</translation>
     </message>
 </context>
 <context>
     <name>CleanupScanner</name>
     <message>
         <source>Windows 临时文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados temporários do Windows</translation>
     </message>
     <message>
         <source>Windows Update 缓存</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache do Windows Update</translation>
     </message>
     <message>
         <source>Google Chrome 缓存</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache do Google Chrome</translation>
     </message>
     <message>
         <source>Microsoft Edge 缓存</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache do Microsoft Edge</translation>
     </message>
     <message>
         <source>Mozilla Firefox 缓存</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache do Mozilla Firefox</translation>
     </message>
     <message>
         <source>系统日志文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Logs do sistema</translation>
     </message>
     <message>
         <source>Prefetch 预读缓存</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache de pré-carregamento Prefetch</translation>
     </message>
     <message>
         <source>缩略图缓存</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache de miniaturas</translation>
     </message>
     <message>
         <source>崩溃转储文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Despejos de memória de falhas</translation>
     </message>
     <message>
         <source>回收站</source>
-        <translation type="unfinished"></translation>
+        <translation>Lixeira (Reciclagem)</translation>
     </message>
     <message>
         <source>Windows 旧系统备份</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup da instalação anterior do Windows</translation>
     </message>
 </context>
 <context>
     <name>DashboardPage</name>
     <message>
         <source>系统概览</source>
-        <translation type="unfinished"></translation>
+        <translation>Visão geral do sistema</translation>
     </message>
     <message>
         <source>● 实时</source>
-        <translation type="unfinished"></translation>
+        <translation>● Em tempo real</translation>
     </message>
     <message>
         <source>正在读取系统信息…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura das informações do sistema em curso...</translation>
     </message>
     <message>
         <source>已安装更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações instaladas</translation>
     </message>
     <message>
         <source>实时性能</source>
-        <translation type="unfinished"></translation>
+        <translation>Desempenho em tempo real</translation>
     </message>
     <message>
         <source>内存</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória</translation>
     </message>
     <message>
         <source>磁盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco</translation>
     </message>
     <message>
         <source>快速操作</source>
-        <translation type="unfinished"></translation>
+        <translation>Ações rápidas</translation>
     </message>
     <message>
         <source>磁盘清理</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza de disco</translation>
     </message>
     <message>
         <source>清理垃圾文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar o lixo do sistema</translation>
     </message>
     <message>
         <source>软件卸载</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar programas</translation>
     </message>
     <message>
         <source>管理已装软件</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrar programas instalados</translation>
     </message>
     <message>
         <source>Windows App</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps do Windows</translation>
     </message>
     <message>
         <source>管理UWP应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrar apps UWP</translation>
     </message>
     <message>
         <source>浏览器扩展</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensões do navegador</translation>
     </message>
     <message>
         <source>管理扩展插件</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrar extensões</translation>
     </message>
     <message>
         <source>%1 核</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 núcleos</translation>
     </message>
     <message>
         <source>已运行 %1 小时 %2 分钟</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado há %1 h %2 min</translation>
     </message>
     <message>
         <source>已运行 %1 天 %2 小时</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligado há %1 d %2 h</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1</translation>
     </message>
     <message>
         <source>About Nimbrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Nimbrel</translation>
     </message>
     <message>
         <source>Language Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma alterado</translation>
     </message>
     <message>
         <source>Language changed to: %1
 The application will restart now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma alterado para: %1
+O programa será reiniciado agora.</translation>
     </message>
     <message>
         <source>Restart Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao reiniciar</translation>
     </message>
     <message>
         <source>Please restart the application manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie o programa manualmente.</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>系统概览</source>
-        <translation type="unfinished"></translation>
+        <translation>Visão geral do sistema</translation>
     </message>
     <message>
         <source>磁盘清理</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpeza de disco</translation>
     </message>
     <message>
         <source>软件卸载</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar programas</translation>
     </message>
     <message>
         <source>Windows App</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps do Windows</translation>
     </message>
     <message>
         <source>浏览器扩展</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensões do navegador</translation>
     </message>
     <message>
         <source>功能</source>
-        <translation type="unfinished"></translation>
+        <translation>Funções</translation>
     </message>
 </context>
 <context>
     <name>TitleBar</name>
     <message>
         <source>菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>ℹ️  Qbout Nimbrel</source>
-        <translation type="unfinished"></translation>
+        <translation>ℹ️  Sobre o Nimbrel</translation>
     </message>
     <message>
         <source>🌐  Language</source>
-        <translation type="unfinished"></translation>
+        <translation>🌐  Idioma</translation>
     </message>
     <message>
         <source>❓  Help</source>
-        <translation type="unfinished"></translation>
+        <translation>❓  Ajuda</translation>
     </message>
     <message>
         <source>💬  Support</source>
-        <translation type="unfinished"></translation>
+        <translation>💬 Suporte</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>还原</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
 </context>
 <context>
     <name>UninstallPage</name>
     <message>
         <source>Scanning installed programs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Análise dos programas instalados em curso...</translation>
     </message>
     <message>
         <source>Reading registry entries, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitura das entradas do Registro em curso, aguarde...</translation>
     </message>
     <message>
         <source>Software Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar programas</translation>
     </message>
     <message>
         <source> apps</source>
-        <translation type="unfinished"></translation>
+        <translation>apps</translation>
     </message>
     <message>
         <source> unused</source>
-        <translation type="unfinished"></translation>
+        <translation>sem uso</translation>
     </message>
     <message>
         <source>Manage installed programs · Batch uninstall · Clean registry residues</source>
-        <translation type="unfinished"></translation>
+        <translation>Administre os programas instalados · Desinstalação em lote · Limpeza de resíduos do Registro</translation>
     </message>
     <message>
         <source>Search installed software...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pesquisar programas instalados...</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Unused</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem uso</translation>
     </message>
     <message>
         <source>↺ Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>↺ Atualizar</translation>
     </message>
     <message>
         <source>By Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Por tamanho</translation>
     </message>
     <message>
         <source>By Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Por data</translation>
     </message>
     <message>
         <source>By Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Por nome</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Install Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de instalação</translation>
     </message>
     <message>
         <source>Click Refresh to scan installed programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique em Atualizar para analisar os programas instalados.</translation>
     </message>
     <message>
         <source>✦ Clean Residues</source>
-        <translation type="unfinished"></translation>
+        <translation>✦ Limpar resíduos</translation>
     </message>
     <message>
         <source>Uninstall Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar selecionados</translation>
     </message>
     <message>
         <source>Scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Em análise...</translation>
     </message>
     <message>
         <source>Selected &lt;b&gt;%1&lt;/b&gt;  ·  Free up &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionados: &lt;b&gt;%1&lt;/b&gt;  ·  Espaço a recuperar: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; programs</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; programas</translation>
     </message>
     <message>
         <source>Confirm Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar desinstalação</translation>
     </message>
     <message>
         <source>Uninstall &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>No Uninstaller Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalador não encontrado</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; does not have a built-in uninstaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; não tem um desinstalador próprio.</translation>
     </message>
     <message>
         <source>Use &lt;b&gt;Force Remove&lt;/b&gt; to delete the installation folder, registry entries, and associated files.&lt;br&gt;&lt;br&gt;&lt;span style=&apos;color:#f59e0b; font-size:11px;&apos;&gt;⚠ This cannot be undone.&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Use &lt;b&gt;Forçar remoção&lt;/b&gt; para apagar a pasta de instalação, as entradas do Registro e os dados associados.&lt;br&gt;&lt;br&gt;&lt;span style=&apos;color:#f59e0b; font-size:11px;&apos;&gt;⚠ Esta ação não pode ser desfeita.&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Force Remove…</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar remoção...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Uninstalling: %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalação em curso: %1...</translation>
     </message>
     <message>
         <source>✓ Uninstalled: &lt;b&gt;%1&lt;/b&gt;  &lt;a href=&apos;clean&apos; style=&apos;color:#2563eb;text-decoration:none;font-weight:600;&apos;&gt;Clean residues →&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Desinstalado: &lt;b&gt;%1&lt;/b&gt;  &lt;a href=&apos;clean&apos; style=&apos;color:#2563eb;text-decoration:none;font-weight:600;&apos;&gt;Limpar resíduos →&lt;/a&gt;</translation>
     </message>
     <message>
         <source>✗ Failed to uninstall: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Falha ao desinstalar: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Uninstall Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na desinstalação</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; could not be uninstalled using its built-in uninstaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível desinstalar &lt;b&gt;%1&lt;/b&gt; com o desinstalador próprio.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Force Remove&lt;/b&gt; will:&lt;br&gt;• Kill all running processes&lt;br&gt;• Delete the installation folder&lt;br&gt;• Remove registry entries&lt;br&gt;• Clean startup items &amp;amp; services&lt;br&gt;&lt;br&gt;&lt;span style=&apos;color:#f59e0b; font-size:11px;&apos;&gt;⚠ This cannot be undone. Review items carefully before confirming.&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Forçar remoção&lt;/b&gt; irá:&lt;br&gt;• Encerrar todos os processos em execução&lt;br&gt;• Apagar a pasta de instalação&lt;br&gt;• Remover as entradas do Registro&lt;br&gt;• Limpar itens de início automático e serviços&lt;br&gt;&lt;br&gt;&lt;span style=&apos;color:#f59e0b; font-size:11px;&apos;&gt;⚠ Esta ação não pode ser desfeita. Reveja os itens com atenção antes de confirmar.&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Não encontrado</translation>
     </message>
     <message>
         <source>Could not find installation info for &lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Please remove it manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foram encontradas informações de instalação de &lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Remova-o manualmente.</translation>
     </message>
     <message>
         <source>Batch Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalação em lote</translation>
     </message>
     <message>
         <source>Uninstall %1 selected apps?
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desinstalar os %1 programas selecionados?
+Esta ação não pode ser desfeita.</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Indisponível</translation>
     </message>
     <message>
         <source>Residue cleanup is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>A limpeza de resíduos ainda não está disponível.</translation>
     </message>
     <message>
         <source>Force removal is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>A remoção forçada ainda não está disponível.</translation>
     </message>
 </context>
 <context>
     <name>UninstallRowWidget</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
 </context>
 <context>
     <name>WinAppsPage</name>
     <message>
         <source>Windows 应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps do Windows</translation>
     </message>
 </context>
 </TS>

@@ -5,483 +5,485 @@
     <name>BrowserExtPage</name>
     <message>
         <source>浏览器扩展</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcı uzantıları</translation>
     </message>
 </context>
 <context>
     <name>CleanupPage</name>
     <message>
         <source>磁盘清理</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk temizleme</translation>
     </message>
     <message>
         <source>扫描系统垃圾文件，安全释放磁盘空间</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistemdeki gereksiz dosyaları tarayın ve disk alanını güvenle boşaltın</translation>
     </message>
     <message>
         <source>正在扫描…</source>
-        <translation type="unfinished"></translation>
+        <translation>Taranıyor...</translation>
     </message>
     <message>
         <source>请稍候</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen bekleyin</translation>
     </message>
     <message>
         <source>🔄 重新扫描</source>
-        <translation type="unfinished"></translation>
+        <translation>🔄 Yeniden tara</translation>
     </message>
     <message>
         <source>☑ 全选</source>
-        <translation type="unfinished"></translation>
+        <translation>☑ Tümünü seç</translation>
     </message>
     <message>
         <source>🗑 清理选中项</source>
-        <translation type="unfinished"></translation>
+        <translation>🗑 Seçilenleri temizle</translation>
     </message>
     <message>
         <source>扫描完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarama tamamlandı</translation>
     </message>
     <message>
         <source>✓ 清理完成，释放 &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Temizlik tamamlandı, &lt;b&gt;%1&lt;/b&gt; boşaltıldı</translation>
     </message>
     <message>
         <source>☐ 取消全选</source>
-        <translation type="unfinished"></translation>
+        <translation>☐ Seçimi kaldır</translation>
     </message>
     <message>
         <source>已选 &lt;b&gt;%1&lt;/b&gt; 类  ·  预计释放 &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili kategori: &lt;b&gt;%1&lt;/b&gt;  ·  Tahmini boşaltılacak alan: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>发现 %1 类可清理文件，共 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizlenebilir %1 dosya türü bulundu, toplam %2</translation>
     </message>
     <message>
         <source>已选 %1 类  ·  预计释放 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili kategori: %1  ·  Tahmini boşaltılacak alan: %2</translation>
     </message>
 </context>
 <context>
     <name>CleanupRowWidget</name>
     <message>
         <source>扫描中…</source>
-        <translation type="unfinished"></translation>
+        <translation>Taranıyor...</translation>
     </message>
 </context>
 <context>
     <name>CleanupScanner</name>
     <message>
         <source>Windows 临时文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows geçici dosyaları</translation>
     </message>
     <message>
         <source>Windows Update 缓存</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows Update önbelleği</translation>
     </message>
     <message>
         <source>Google Chrome 缓存</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Chrome önbelleği</translation>
     </message>
     <message>
         <source>Microsoft Edge 缓存</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Edge önbelleği</translation>
     </message>
     <message>
         <source>Mozilla Firefox 缓存</source>
-        <translation type="unfinished"></translation>
+        <translation>Mozilla Firefox önbelleği</translation>
     </message>
     <message>
         <source>系统日志文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem günlüğü dosyaları</translation>
     </message>
     <message>
         <source>Prefetch 预读缓存</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefetch ön yükleme önbelleği</translation>
     </message>
     <message>
         <source>缩略图缓存</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük resim önbelleği</translation>
     </message>
     <message>
         <source>崩溃转储文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Çökme döküm dosyaları</translation>
     </message>
     <message>
         <source>回收站</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri Dönüşüm Kutusu</translation>
     </message>
     <message>
         <source>Windows 旧系统备份</source>
-        <translation type="unfinished"></translation>
+        <translation>Eski Windows sistem yedeği</translation>
     </message>
 </context>
 <context>
     <name>DashboardPage</name>
     <message>
         <source>系统概览</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisteme genel bakış</translation>
     </message>
     <message>
         <source>● 实时</source>
-        <translation type="unfinished"></translation>
+        <translation>● Gerçek zamanlı</translation>
     </message>
     <message>
         <source>正在读取系统信息…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem bilgileri okunuyor...</translation>
     </message>
     <message>
         <source>已安装更新</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklü güncelleştirmeler</translation>
     </message>
     <message>
         <source>实时性能</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerçek zamanlı performans</translation>
     </message>
     <message>
         <source>内存</source>
-        <translation type="unfinished"></translation>
+        <translation>Bellek</translation>
     </message>
     <message>
         <source>磁盘</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk</translation>
     </message>
     <message>
         <source>快速操作</source>
-        <translation type="unfinished"></translation>
+        <translation>Hızlı işlemler</translation>
     </message>
     <message>
         <source>磁盘清理</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk temizleme</translation>
     </message>
     <message>
         <source>清理垃圾文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereksiz dosyaları temizle</translation>
     </message>
     <message>
         <source>软件卸载</source>
-        <translation type="unfinished"></translation>
+        <translation>Program kaldırma</translation>
     </message>
     <message>
         <source>管理已装软件</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklü programları yönet</translation>
     </message>
     <message>
         <source>Windows App</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows uygulamaları</translation>
     </message>
     <message>
         <source>管理UWP应用</source>
-        <translation type="unfinished"></translation>
+        <translation>UWP uygulamalarını yönet</translation>
     </message>
     <message>
         <source>浏览器扩展</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcı uzantıları</translation>
     </message>
     <message>
         <source>管理扩展插件</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzantıları yönet</translation>
     </message>
     <message>
         <source>%1 核</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 çekirdek</translation>
     </message>
     <message>
         <source>已运行 %1 小时 %2 分钟</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma süresi: %1 saat %2 dakika</translation>
     </message>
     <message>
         <source>已运行 %1 天 %2 小时</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışma süresi: %1 gün %2 saat</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm %1</translation>
     </message>
     <message>
         <source>About Nimbrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimbrel hakkında</translation>
     </message>
     <message>
         <source>Language Changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil değiştirildi</translation>
     </message>
     <message>
         <source>Language changed to: %1
 The application will restart now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil değiştirildi: %1
+Uygulama şimdi yeniden başlatılacak.</translation>
     </message>
     <message>
         <source>Restart Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden başlatılamadı</translation>
     </message>
     <message>
         <source>Please restart the application manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen uygulamayı elle yeniden başlatın.</translation>
     </message>
 </context>
 <context>
     <name>Sidebar</name>
     <message>
         <source>系统概览</source>
-        <translation type="unfinished"></translation>
+        <translation>Sisteme genel bakış</translation>
     </message>
     <message>
         <source>磁盘清理</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk temizleme</translation>
     </message>
     <message>
         <source>软件卸载</source>
-        <translation type="unfinished"></translation>
+        <translation>Program kaldırma</translation>
     </message>
     <message>
         <source>Windows App</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows uygulamaları</translation>
     </message>
     <message>
         <source>浏览器扩展</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarayıcı uzantıları</translation>
     </message>
     <message>
         <source>功能</source>
-        <translation type="unfinished"></translation>
+        <translation>Özellikler</translation>
     </message>
 </context>
 <context>
     <name>TitleBar</name>
     <message>
         <source>菜单</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>Simge durumuna küçült</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekranı kapla</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>ℹ️  Qbout Nimbrel</source>
-        <translation type="unfinished"></translation>
+        <translation>ℹ️  Nimbrel hakkında</translation>
     </message>
     <message>
         <source>🌐  Language</source>
-        <translation type="unfinished"></translation>
+        <translation>🌐  Dil</translation>
     </message>
     <message>
         <source>❓  Help</source>
-        <translation type="unfinished"></translation>
+        <translation>❓  Yardım</translation>
     </message>
     <message>
         <source>💬  Support</source>
-        <translation type="unfinished"></translation>
+        <translation>💬 Destek</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış</translation>
     </message>
     <message>
         <source>还原</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki boyut</translation>
     </message>
 </context>
 <context>
     <name>UninstallPage</name>
     <message>
         <source>Scanning installed programs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklü programlar taranıyor...</translation>
     </message>
     <message>
         <source>Reading registry entries, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt defteri girdileri okunuyor, lütfen bekleyin...</translation>
     </message>
     <message>
         <source>Software Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Program kaldırma</translation>
     </message>
     <message>
         <source> apps</source>
-        <translation type="unfinished"></translation>
+        <translation>uygulama</translation>
     </message>
     <message>
         <source> unused</source>
-        <translation type="unfinished"></translation>
+        <translation>kullanılmayan</translation>
     </message>
     <message>
         <source>Manage installed programs · Batch uninstall · Clean registry residues</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklü programları yönetin · Toplu kaldırma · Kayıt defteri kalıntılarını temizleme</translation>
     </message>
     <message>
         <source>Search installed software...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklü yazılımlarda ara...</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>Unused</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılmayan</translation>
     </message>
     <message>
         <source>↺ Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>↺ Yenile</translation>
     </message>
     <message>
         <source>By Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyuta göre</translation>
     </message>
     <message>
         <source>By Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarihe göre</translation>
     </message>
     <message>
         <source>By Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ada göre</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayımcı</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut</translation>
     </message>
     <message>
         <source>Install Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme tarihi</translation>
     </message>
     <message>
         <source>Click Refresh to scan installed programs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklü programları taramak için Yenile&apos;ye tıklayın.</translation>
     </message>
     <message>
         <source>✦ Clean Residues</source>
-        <translation type="unfinished"></translation>
+        <translation>✦ Kalıntıları temizle</translation>
     </message>
     <message>
         <source>Uninstall Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilenleri kaldır</translation>
     </message>
     <message>
         <source>Scanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Taranıyor...</translation>
     </message>
     <message>
         <source>Selected &lt;b&gt;%1&lt;/b&gt;  ·  Free up &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili: &lt;b&gt;%1&lt;/b&gt;  ·  Boşaltılacak alan: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; programs</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; program</translation>
     </message>
     <message>
         <source>Confirm Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırmayı onayla</translation>
     </message>
     <message>
         <source>Uninstall &quot;%1&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; kaldırılsın mı?</translation>
     </message>
     <message>
         <source>No Uninstaller Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırıcı bulunamadı</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; does not have a built-in uninstaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; için yerleşik bir kaldırıcı yok.</translation>
     </message>
     <message>
         <source>Use &lt;b&gt;Force Remove&lt;/b&gt; to delete the installation folder, registry entries, and associated files.&lt;br&gt;&lt;br&gt;&lt;span style=&apos;color:#f59e0b; font-size:11px;&apos;&gt;⚠ This cannot be undone.&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleme klasörünü, kayıt defteri girdilerini ve ilişkili dosyaları silmek için &lt;b&gt;Zorla kaldır&lt;/b&gt; seçeneğini kullanın.&lt;br&gt;&lt;br&gt;&lt;span style=&apos;color:#f59e0b; font-size:11px;&apos;&gt;⚠ Bu işlem geri alınamaz.&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Force Remove…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorla kaldır...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Uninstalling: %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırılıyor: %1...</translation>
     </message>
     <message>
         <source>✓ Uninstalled: &lt;b&gt;%1&lt;/b&gt;  &lt;a href=&apos;clean&apos; style=&apos;color:#2563eb;text-decoration:none;font-weight:600;&apos;&gt;Clean residues →&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Kaldırıldı: &lt;b&gt;%1&lt;/b&gt;  &lt;a href=&apos;clean&apos; style=&apos;color:#2563eb;text-decoration:none;font-weight:600;&apos;&gt;Kalıntıları temizle →&lt;/a&gt;</translation>
     </message>
     <message>
         <source>✗ Failed to uninstall: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>✗ Kaldırılamadı: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Uninstall Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırma başarısız</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; could not be uninstalled using its built-in uninstaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt;, yerleşik kaldırıcısı kullanılarak kaldırılamadı.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Force Remove&lt;/b&gt; will:&lt;br&gt;• Kill all running processes&lt;br&gt;• Delete the installation folder&lt;br&gt;• Remove registry entries&lt;br&gt;• Clean startup items &amp;amp; services&lt;br&gt;&lt;br&gt;&lt;span style=&apos;color:#f59e0b; font-size:11px;&apos;&gt;⚠ This cannot be undone. Review items carefully before confirming.&lt;/span&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Zorla kaldır&lt;/b&gt; şunları yapar:&lt;br&gt;• Çalışan tüm işlemleri sonlandırır&lt;br&gt;• Yükleme klasörünü siler&lt;br&gt;• Kayıt defteri girdilerini kaldırır&lt;br&gt;• Başlangıç öğelerini ve hizmetleri temizler&lt;br&gt;&lt;br&gt;&lt;span style=&apos;color:#f59e0b; font-size:11px;&apos;&gt;⚠ Bu işlem geri alınamaz. Onaylamadan önce öğeleri dikkatle gözden geçirin.&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulunamadı</translation>
     </message>
     <message>
         <source>Could not find installation info for &lt;b&gt;%1&lt;/b&gt;.&lt;br&gt;Please remove it manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; için yükleme bilgisi bulunamadı.&lt;br&gt;Lütfen elle kaldırın.</translation>
     </message>
     <message>
         <source>Batch Uninstall</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplu kaldırma</translation>
     </message>
     <message>
         <source>Uninstall %1 selected apps?
 This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili %1 uygulama kaldırılsın mı?
+Bu işlem geri alınamaz.</translation>
     </message>
     <message>
         <source>Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılamıyor</translation>
     </message>
     <message>
         <source>Residue cleanup is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalıntı temizleme henüz kullanılamıyor.</translation>
     </message>
     <message>
         <source>Force removal is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorla kaldırma henüz kullanılamıyor.</translation>
     </message>
 </context>
 <context>
     <name>UninstallRowWidget</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
 </context>
 <context>
     <name>WinAppsPage</name>
     <message>
         <source>Windows 应用</source>
-        <translation type="unfinished"></translation>
+        <translation>Windows uygulamaları</translation>
     </message>
 </context>
 </TS>
