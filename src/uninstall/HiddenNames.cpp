@@ -95,8 +95,21 @@ QStringList buildFragments()
     };
 }
 
+// One search for all patterns: each keeps its own "(?i)" inside its group,
+// and a name is hidden when any alternative matches, as with 51 searches.
+QRegularExpression combine(const QList<QRegularExpression> &patterns)
+{
+    QStringList alternatives;
+    for (const QRegularExpression &pattern : patterns)
+        alternatives << QStringLiteral("(?:") + pattern.pattern() + QLatin1Char(')');
+    QRegularExpression combined(alternatives.join(QLatin1Char('|')));
+    combined.optimize();
+    return combined;
+}
+
 // Built during static initialisation, before any thread can ask for them.
 const QList<QRegularExpression> s_patterns = buildPatterns();
+const QRegularExpression s_combined = combine(s_patterns);
 const QStringList s_fragments = buildFragments();
 
 } // namespace
@@ -113,11 +126,7 @@ const QStringList &hiddenNameFragments()
 
 bool matchesPattern(const QString &displayName)
 {
-    for (const QRegularExpression &pattern : s_patterns) {
-        if (pattern.match(displayName).hasMatch())
-            return true;
-    }
-    return false;
+    return s_combined.match(displayName).hasMatch();
 }
 
 bool containsFragment(const QString &displayName)

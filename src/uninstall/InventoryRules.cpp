@@ -12,13 +12,6 @@ namespace {
 
 const QString kIsoDate = QStringLiteral("yyyy-MM-dd");
 
-// Install dates newer than this are never "unused", launch record or not.
-constexpr qint64 kRecentInstallDays = 180;
-// A launch within this many days keeps a program in use.
-constexpr qint64 kRecentLaunchDays = 90;
-// Without a launch record, only age decides.
-constexpr qint64 kUnusedWithoutRecordDays = 270;
-
 int groupRank(const InstalledApp &app)
 {
     if (app.tag == InstalledAppTag::Old)

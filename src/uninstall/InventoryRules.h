@@ -18,6 +18,13 @@ QString formatInstallDate(const QString &text);
 // absolute path; empty when there is none or the folder does not exist.
 QString findMainExe(const QString &folder);
 
+// Install dates newer than this are never "unused", launch record or not.
+inline constexpr qint64 kRecentInstallDays = 180;
+// A launch within this many days keeps a program in use.
+inline constexpr qint64 kRecentLaunchDays = 90;
+// Without a launch record, only age decides.
+inline constexpr qint64 kUnusedWithoutRecordDays = 270;
+
 struct Classification
 {
     QString tag;                 // InstalledAppTag::Ok or ::Old

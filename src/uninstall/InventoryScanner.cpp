@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -49,23 +50,19 @@ InventoryScanner::InventoryScanner(const QDate &today)
 
 QString InventoryScanner::readString(const RegKey &key, const wchar_t *name)
 {
-    std::array<std::uint8_t, kStringValueBytes> buffer{};
+    // Registry strings are UTF-16LE, which is how QString holds them here.
+    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
+    std::array<char16_t, kStringValueBytes / 2> buffer{};
     RegType type = RegType::None;
     std::uint32_t size = kStringValueBytes;
     // The type is not checked: some installers store text as REG_EXPAND_SZ or
     // even REG_BINARY. A value that does not fit reads as absent rather than
     // cut off, so a truncated uninstall command can never be run.
-    if (key.queryValue(name, &type, buffer.data(), &size) != platform::kSuccess)
+    if (key.queryValue(name, &type, reinterpret_cast<std::uint8_t *>(buffer.data()), &size)
+        != platform::kSuccess)
         return {};
-    QString text;
-    text.reserve(kStringValueBytes / 2);
-    for (std::uint32_t i = 0; i + 1 < kStringValueBytes; i += 2) {
-        const char16_t unit = static_cast<char16_t>(buffer[i] | (buffer[i + 1] << 8));
-        if (unit == 0)
-            break;
-        text.append(QChar(unit));
-    }
-    return text.trimmed();
+    const auto end = std::find(buffer.cbegin(), buffer.cend(), u'\0');
+    return QString::fromUtf16(buffer.data(), end - buffer.cbegin()).trimmed();
 }
 
 quint32 InventoryScanner::readDword(const RegKey &key, const wchar_t *name)
@@ -156,8 +153,14 @@ bool InventoryScanner::readEntry(const RegKey &entry, InstalledApp *app)
 QString InventoryScanner::classifyApp(const QString &name, const QString &installDate,
                                       const QString &installLocation) const
 {
+    // The main executable only matters for a program installed more than 180
+    // days ago while launch records exist: every other case is decided by the
+    // date alone, and looking into the folder is the slowest step of a scan.
+    const QDate installed = QDate::fromString(installDate, QStringLiteral("yyyy-MM-dd"));
+    const bool needsLaunchRecord = !m_lastRun.isEmpty() && installed.isValid()
+        && installed.daysTo(m_today) > InventoryRules::kRecentInstallDays;
     QString exeKey;
-    if (!installLocation.isEmpty()) {
+    if (needsLaunchRecord && !installLocation.isEmpty()) {
         const QString mainExe = InventoryRules::findMainExe(WinPath::toHost(installLocation));
         if (!mainExe.isEmpty())
             exeKey = QFileInfo(mainExe).fileName().toLower();

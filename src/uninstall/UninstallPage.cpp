@@ -239,7 +239,10 @@ QWidget *UninstallPage::buildContent()
     scrollArea->setStyleSheet(QString::fromLatin1(kScrollAreaStyle));
     m_listWidget = new QWidget(scrollArea);
     m_listWidget->setObjectName(QStringLiteral("UninstallList"));
-    m_listWidget->setStyleSheet(QStringLiteral("background:white;"));
+    // "background:white;" for the list and everything in it, then the rows' rules
+    // (a sheet cannot mix bare declarations with rules).
+    m_listWidget->setStyleSheet(QStringLiteral("*{background:white;}")
+                                + UninstallRowWidget::listStyleSheet());
     m_listLayout = new QVBoxLayout(m_listWidget);
     m_listLayout->setContentsMargins(8, 6, 8, 6);
     m_listLayout->setSpacing(0);
@@ -324,7 +327,10 @@ void UninstallPage::onRefreshFinished()
 
 void UninstallPage::rebuildList()
 {
-    m_listWidget->setUpdatesEnabled(false);
+    // Every row shown or hidden inside a visible list lays the whole list out
+    // again; with the list hidden meanwhile, it is laid out once at the end.
+    const bool listShown = !m_listWidget->isHidden();
+    m_listWidget->hide();
     // Everything but the final stretch goes.
     while (m_listLayout->count() > 1) {
         QLayoutItem *item = m_listLayout->takeAt(0);
@@ -332,7 +338,7 @@ void UninstallPage::rebuildList()
         delete item;
     }
     m_rows.clear();
-
+    m_rowShown.clear();
     m_shownApps = m_manager->apps();
     sortForDisplay(m_shownApps, m_sortIndex);
     m_rows.reserve(m_shownApps.size());
@@ -343,21 +349,30 @@ void UninstallPage::rebuildList()
                 &UninstallPage::onUninstallRequested);
         m_listLayout->insertWidget(m_listLayout->count() - 1, row);
         m_rows.append(row);
+        m_rowShown.append(true);
         row->loadIconAsync();
     }
     applyFilters();
-    m_listWidget->setUpdatesEnabled(true);
+    m_listWidget->setVisible(listShown);
 }
 
 void UninstallPage::applyFilters()
 {
-    for (UninstallRowWidget *row : std::as_const(m_rows)) {
-        const InstalledApp &app = row->app();
+    const bool listShown = !m_listWidget->isHidden();
+    m_listWidget->hide();
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        const InstalledApp &app = m_rows.at(i)->app();
         const bool tagMatches = m_filterTag.isEmpty() || app.tag == m_filterTag;
         const bool textMatches =
             m_searchText.isEmpty() || app.name.contains(m_searchText, Qt::CaseInsensitive);
-        row->setVisible(tagMatches && textMatches);
+        const bool shown = tagMatches && textMatches;
+        // New rows show with the list; only changes cost anything.
+        if (shown != m_rowShown.at(i)) {
+            m_rows.at(i)->setVisible(shown);
+            m_rowShown[i] = shown;
+        }
     }
+    m_listWidget->setVisible(listShown);
     updateBottomBar();
 }
 
@@ -366,9 +381,10 @@ void UninstallPage::updateBottomBar()
     int visible = 0;
     int selected = 0;
     qint64 selectedBytes = 0;
-    for (const UninstallRowWidget *row : std::as_const(m_rows)) {
-        if (row->isHidden())
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (!m_rowShown.at(i))
             continue;
+        const UninstallRowWidget *row = m_rows.at(i);
         ++visible;
         if (row->isSelected()) {
             ++selected;
@@ -517,9 +533,9 @@ void UninstallPage::showFailure(const QString &name)
 void UninstallPage::onBatchUninstall()
 {
     QList<InstalledApp> apps;
-    for (const UninstallRowWidget *row : std::as_const(m_rows)) {
-        if (row->isSelected() && !row->isHidden())
-            apps.append(row->app());
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        if (m_rowShown.at(i) && m_rows.at(i)->isSelected())
+            apps.append(m_rows.at(i)->app());
     }
     if (apps.isEmpty())
         return;

@@ -67,6 +67,7 @@ private:
 
     UninstallManager *m_manager = nullptr;
     QList<UninstallRowWidget *> m_rows;
+    QList<bool> m_rowShown; // per row: passes the search and the chip
     QList<InstalledApp> m_shownApps;
     QString m_searchText;
     QString m_filterTag;

@@ -20,25 +20,43 @@ constexpr int kRowHeight = 52;
 constexpr int kPublisherWidth = 160;
 constexpr int kPublisherTextWidth = 156;
 
-const char *const kRemoveNoUninstallerStyle =
-    "QPushButton{background:rgba(245,158,11,0.08);color:#d97706;border:0.5px solid "
+// The rows' look, one sheet for the whole list (set by the list's owner):
+// thousands of rows with a sheet on every label cost seconds to build.
+const char *const kListStyleSheet =
+    "QWidget#RowCheckArea{background:transparent;}"
+    "QLabel#RowIcon{background:#f1f5f9; border-radius:5px;}"
+    "QLabel#RowName{font-size:13px; font-weight:500; color:#0f172a; background:transparent;}"
+    "QLabel#RowPublisher{font-size:12px; color:#64748b; background:transparent;}"
+    "QLabel#RowSizeRed{font-size:12px; font-weight:500; color:#ef4444; background:transparent;}"
+    "QLabel#RowSizeAmber{font-size:12px; font-weight:500; color:#f59e0b; background:transparent;}"
+    "QLabel#RowSizeGrey{font-size:12px; font-weight:500; color:#94a3b8; background:transparent;}"
+    "QLabel#RowDate{font-size:12px; color:#94a3b8; background:transparent;}"
+    "QPushButton#RowRemoveNoUninstaller{background:rgba(245,158,11,0.08);color:#d97706;border:0.5px solid "
     "rgba(245,158,11,0.4);border-radius:6px;font-size:11px;font-weight:600;}"
-    "QPushButton:hover{background:#f59e0b;color:white;border-color:#f59e0b;}";
-const char *const kRemoveOldStyle =
-    "QPushButton{background:rgba(239,68,68,0.08);color:#dc2626;border:0.5px solid "
+    "QPushButton#RowRemoveNoUninstaller:hover{background:#f59e0b;color:white;border-color:#f59e0b;}"
+    "QPushButton#RowRemoveOld{background:rgba(239,68,68,0.08);color:#dc2626;border:0.5px solid "
     "rgba(239,68,68,0.4);border-radius:6px;font-size:11px;font-weight:600;}"
-    "QPushButton:hover{background:#ef4444;color:white;border-color:#ef4444;}";
-const char *const kRemoveNormalStyle =
-    "QPushButton{background:transparent;color:#94a3b8;border:0.5px solid "
+    "QPushButton#RowRemoveOld:hover{background:#ef4444;color:white;border-color:#ef4444;}"
+    "QPushButton#RowRemove{background:transparent;color:#94a3b8;border:0.5px solid "
     "#e2e8f0;border-radius:6px;font-size:11px;}"
-    "QPushButton:hover{color:#dc2626;border-color:#fca5a5;}";
+    "QPushButton#RowRemove:hover{color:#dc2626;border-color:#fca5a5;}";
 
-QLabel *makeLabel(const QString &text, const char *style, QWidget *parent)
+QLabel *makeLabel(const QString &text, const QString &objectName, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    label->setStyleSheet(QString::fromLatin1(style));
+    label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+QString sizeLabelName(qint64 bytes)
+{
+    const QString colour = AppSizeText::sizeColour(bytes);
+    if (colour == QLatin1String("#ef4444"))
+        return QStringLiteral("RowSizeRed");
+    if (colour == QLatin1String("#f59e0b"))
+        return QStringLiteral("RowSizeAmber");
+    return QStringLiteral("RowSizeGrey");
 }
 
 QPen thinPen(const QColor &colour)
@@ -65,51 +83,45 @@ UninstallRowWidget::UninstallRowWidget(const InstalledApp &app, QWidget *parent)
     layout->setSpacing(0);
 
     m_checkArea = new QWidget(this);
+    m_checkArea->setObjectName(QStringLiteral("RowCheckArea"));
     m_checkArea->setFixedSize(16, 16);
-    m_checkArea->setStyleSheet(QStringLiteral("background:transparent;"));
     m_checkArea->setAttribute(Qt::WA_TransparentForMouseEvents);
     layout->addWidget(m_checkArea);
 
     layout->addSpacing(8);
     m_iconLabel = new QLabel(this);
+    m_iconLabel->setObjectName(QStringLiteral("RowIcon"));
     m_iconLabel->setFixedSize(28, 28);
     m_iconLabel->setAlignment(Qt::AlignCenter);
-    m_iconLabel->setStyleSheet(QStringLiteral("background:#f1f5f9; border-radius:5px;"));
     m_iconLabel->setPixmap(AppIcon::placeholder());
     layout->addWidget(m_iconLabel);
 
     layout->addSpacing(10);
-    m_nameLabel = makeLabel(m_app.name,
-                            "font-size:13px; font-weight:500; color:#0f172a; background:transparent;",
-                            this);
+    m_nameLabel = makeLabel(m_app.name, QStringLiteral("RowName"), this);
     m_nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_nameLabel->setMinimumWidth(0);
     m_nameLabel->setToolTip(m_app.name);
     layout->addWidget(m_nameLabel, 1);
 
     layout->addSpacing(12);
-    auto *publisherLabel =
-        makeLabel(QString(), "font-size:12px; color:#64748b; background:transparent;", this);
+    auto *publisherLabel = makeLabel(QString(), QStringLiteral("RowPublisher"), this);
     publisherLabel->setFixedWidth(kPublisherWidth);
     publisherLabel->setToolTip(m_app.publisher);
+    // Elided in the font its style gives it.
+    publisherLabel->ensurePolished();
     publisherLabel->setText(publisherLabel->fontMetrics().elidedText(m_app.publisher, Qt::ElideRight,
                                                                      kPublisherTextWidth));
     layout->addWidget(publisherLabel);
 
     layout->addSpacing(12);
-    const QString sizeStyle =
-        QStringLiteral("font-size:12px; font-weight:500; color:%1; background:transparent;")
-            .arg(AppSizeText::sizeColour(m_app.size));
-    auto *sizeLabel = new QLabel(AppSizeText::formatAppSize(m_app.size), this);
-    sizeLabel->setTextFormat(Qt::PlainText);
-    sizeLabel->setStyleSheet(sizeStyle);
+    auto *sizeLabel =
+        makeLabel(AppSizeText::formatAppSize(m_app.size), sizeLabelName(m_app.size), this);
     sizeLabel->setFixedWidth(72);
     sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout->addWidget(sizeLabel);
 
     layout->addSpacing(12);
-    auto *dateLabel = makeLabel(m_app.installDate,
-                                "font-size:12px; color:#94a3b8; background:transparent;", this);
+    auto *dateLabel = makeLabel(m_app.installDate, QStringLiteral("RowDate"), this);
     dateLabel->setFixedWidth(96);
     layout->addWidget(dateLabel);
 
@@ -117,15 +129,20 @@ UninstallRowWidget::UninstallRowWidget(const InstalledApp &app, QWidget *parent)
     auto *removeButton = new QPushButton(tr("Remove"), this);
     removeButton->setFixedSize(68, 26);
     removeButton->setCursor(Qt::PointingHandCursor);
-    const char *removeStyle = kRemoveNormalStyle;
     if (m_app.tag == InstalledAppTag::NoUninstaller || m_app.uninstallString.isEmpty())
-        removeStyle = kRemoveNoUninstallerStyle;
+        removeButton->setObjectName(QStringLiteral("RowRemoveNoUninstaller"));
     else if (m_app.tag == InstalledAppTag::Old)
-        removeStyle = kRemoveOldStyle;
-    removeButton->setStyleSheet(QString::fromLatin1(removeStyle));
+        removeButton->setObjectName(QStringLiteral("RowRemoveOld"));
+    else
+        removeButton->setObjectName(QStringLiteral("RowRemove"));
     layout->addWidget(removeButton);
     connect(removeButton, &QPushButton::clicked, this,
             [this] { emit uninstallRequested(m_app); });
+}
+
+QString UninstallRowWidget::listStyleSheet()
+{
+    return QString::fromLatin1(kListStyleSheet);
 }
 
 void UninstallRowWidget::loadIconAsync()

@@ -19,6 +19,9 @@ public:
     bool isSelected() const { return m_selected; }
     const InstalledApp &app() const { return m_app; }
 
+    // The rules that give rows their look, for the widget that holds the rows.
+    static QString listStyleSheet();
+
     // Loads the program's icon in a pool task; the placeholder stays meanwhile.
     void loadIconAsync();
 

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -387,26 +388,45 @@ void TestUninstallPage::selectionCountsVisibleRowsOnly()
 void TestUninstallPage::rowLooks()
 {
     scanAndWait();
+    // Colours as they are painted.
     auto sizeLabel = [](UninstallRowWidget *row) {
         for (QLabel *label : row->findChildren<QLabel *>()) {
-            if (label->styleSheet().contains(u"font-weight:500; color:#"_s) && label->width() == 72)
+            if (label->width() == 72)
                 return label;
         }
         return static_cast<QLabel *>(nullptr);
     };
+    // Whether the text is painted in this colour: the cores of the glyphs
+    // carry it exactly, as the row shows them.
+    auto textColour = [](QWidget *widget, QPalette::ColorRole) {
+        QWidget *row = widget->parentWidget();
+        const QImage image = row->grab(widget->geometry()).toImage();
+        QSet<QString> colours;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                colours.insert(QColor(image.pixel(x, y)).name());
+        }
+        for (const char *candidate : {"#ef4444", "#f59e0b", "#94a3b8", "#dc2626", "#d97706"}) {
+            if (colours.contains(QString::fromLatin1(candidate)))
+                return QString::fromLatin1(candidate);
+        }
+        return QString();
+    };
     QLabel *adobe = sizeLabel(rowNamed(*m_page, u"adobe reader"_s));
     QVERIFY(adobe);
     QCOMPARE(adobe->text(), u"1.5 GB"_s);
-    QVERIFY(adobe->styleSheet().contains(u"#ef4444"_s));
+    QCOMPARE(textColour(adobe, QPalette::WindowText), u"#ef4444"_s);
     QLabel *zoom = sizeLabel(rowNamed(*m_page, u"Zoom"_s));
     QCOMPARE(zoom->text(), u"—"_s);
-    QVERIFY(zoom->styleSheet().contains(u"#94a3b8"_s));
-    QVERIFY(sizeLabel(rowNamed(*m_page, u"Mozilla Firefox"_s))->styleSheet().contains(u"#f59e0b"_s));
+    QCOMPARE(textColour(zoom, QPalette::WindowText), u"#94a3b8"_s);
+    QCOMPARE(textColour(sizeLabel(rowNamed(*m_page, u"Mozilla Firefox"_s)), QPalette::WindowText), u"#f59e0b"_s);
 
-    auto removeStyle = [](UninstallRowWidget *row) { return buttonWithText(*row, u"Remove"_s)->styleSheet(); };
-    QVERIFY(removeStyle(rowNamed(*m_page, u"adobe reader"_s)).contains(u"color:#dc2626"_s));
-    QVERIFY(removeStyle(rowNamed(*m_page, u"Portable Thing"_s)).contains(u"color:#d97706"_s));
-    QVERIFY(removeStyle(rowNamed(*m_page, u"Zoom"_s)).contains(u"color:#94a3b8"_s));
+    auto removeColour = [&](const QString &name) {
+        return textColour(buttonWithText(*rowNamed(*m_page, name), u"Remove"_s), QPalette::ButtonText);
+    };
+    QCOMPARE(removeColour(u"adobe reader"_s), u"#dc2626"_s);
+    QCOMPARE(removeColour(u"Portable Thing"_s), u"#d97706"_s);
+    QCOMPARE(removeColour(u"Zoom"_s), u"#94a3b8"_s);
 
     // A narrow row elides its name; the tool tip keeps it whole.
     m_page->resize(520, 640);

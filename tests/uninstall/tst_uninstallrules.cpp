@@ -157,6 +157,11 @@ void TestUninstallRules::hiddenNames()
     QFETCH(QString, name);
     QFETCH(bool, hidden);
     QCOMPARE(isHidden(name), hidden);
+    // The one combined search answers as the 51 patterns one by one would.
+    bool anyPattern = false;
+    for (const QRegularExpression &pattern : HiddenNames::hiddenNamePatterns())
+        anyPattern |= pattern.match(name).hasMatch();
+    QCOMPARE(HiddenNames::matchesPattern(name), anyPattern);
 }
 
 void TestUninstallRules::formatInstallDate_data()
