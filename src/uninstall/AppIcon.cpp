@@ -126,12 +126,12 @@ const QPixmap &placeholder()
 {
     static const QPixmap pixmap = [] {
         const QAbstractFileIconProvider provider;
-        const QImage image = provider.icon(QAbstractFileIconProvider::Desktop)
-                                 .pixmap(64, 64)
-                                 .toImage()
-                                 .scaled(kImageSide, kImageSide, Qt::KeepAspectRatio,
-                                         Qt::SmoothTransformation);
-        return toRowPixmap(image);
+        const QImage image = provider.icon(QAbstractFileIconProvider::Desktop).pixmap(64, 64).toImage();
+        // Platforms without a Desktop icon (offscreen, minimal) leave the label empty.
+        if (image.isNull())
+            return QPixmap();
+        return toRowPixmap(
+            image.scaled(kImageSide, kImageSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }();
     return pixmap;
 }

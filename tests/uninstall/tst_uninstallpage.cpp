@@ -454,6 +454,13 @@ void TestUninstallPage::uninstalledMessageStaysUntilSelectionOrScan()
     QVERIFY(statusText(*m_page).contains(u"<a href='clean'"_s));
     QVERIFY(statusText(*m_page).contains(u"Clean residues →"_s));
     QCOMPARE(m_page->manager()->history().size(), 1);
+    {
+        // The link leads to the residue cleanup of the history.
+        ModalAnswers residue({u"OK"_s});
+        emit m_page->findChild<QLabel *>(u"BarStatLabel"_s)->linkActivated(u"clean"_s);
+        QCOMPARE(residue.seen.size(), 1);
+        QCOMPARE(residue.seen.first().text, u"Residue cleanup is not available yet."_s);
+    }
 
     // Typing keeps it; selecting replaces it.
     QTest::keyClicks(m_page->findChild<QLineEdit *>(u"SearchBox"_s), u"o"_s);
