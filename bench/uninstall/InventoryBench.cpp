@@ -12,7 +12,8 @@
 //   - UninstallManager::refresh() until refreshFinished() has arrived, and
 //     apart, the look into each install folder that the unused test needs;
 //   - the rebuild of the page's 2,000 rows (the sort box's change) under the
-//     application's theme, alone and until the rows are laid out and painted.
+//     application's theme, alone and until the rows are laid out and painted;
+//   - a search that hides about half of the rows, and clearing it.
 // Prints medians and the ratio of refresh() to the plain read.
 
 #include "platform/Registry.h"
@@ -29,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
@@ -280,5 +282,18 @@ int main(int argc, char *argv[])
     }
     std::printf("page list rebuild of %lld rows:       median %.1f ms, %.1f ms until laid out and painted\n",
                 static_cast<long long>(page.manager()->apps().size()), median(rebuild), median(rebuildPainted));
+
+    // A search that hides about half of the rows, and clearing it again.
+    auto *searchBox = page.findChild<QLineEdit *>(QStringLiteral("SearchBox"));
+    std::vector<double> search;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        searchBox->setText(i % 2 == 0 ? QStringLiteral("Program 1") : QString());
+        QApplication::processEvents();
+        page.grab();
+        search.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::printf("search over the rows (and back):      median %.1f ms until painted\n", median(search));
     return 0;
 }
