@@ -1,29 +1,14 @@
 // One executable for the overview: the suites share the application object and
-// each reports its own results.
+// each reports its own results. The process runs in the machine ctest names, so
+// the sampler's registry reads land inside the build tree.
 
 #include "TestSuites.h"
 
-#include "platform/Paths.h"
-
-#include <QApplication>
-
-#include <cstdio>
+#include "support/QtTestSuites.h"
 
 int main(int argc, char **argv)
 {
-    // The machine ctest names becomes the process's machine, so the sampler's
-    // registry reads and every fixture's switch back land inside the build tree.
-    std::wstring error;
-    if (!platform::prepareProcessEnvironment(&error)) {
-        std::fprintf(stderr, "tst_overview: %ls\n", error.c_str());
-        return 1;
-    }
-    QApplication app(argc, argv);
-    int failures = 0;
-    failures += runMetricsSamplerTests(argc, argv);
-    failures += runSystemFactRulesTests(argc, argv);
-    failures += runSystemFactReaderTests(argc, argv);
-    failures += runSystemInfoScannerTests(argc, argv);
-    failures += runDashboardPageTests(argc, argv);
-    return failures == 0 ? 0 : 1;
+    return QtTestSuites::run("tst_overview", argc, argv,
+                             {runMetricsSamplerTests, runSystemFactRulesTests, runSystemFactReaderTests,
+                              runSystemInfoScannerTests, runDashboardPageTests});
 }

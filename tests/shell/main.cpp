@@ -4,6 +4,8 @@
 #include "ShellTestSupport.h"
 #include "ShellTests.h"
 
+#include "support/QtTestSuites.h"
+
 #include "platform/Paths.h"
 #include "shell/AppStartup.h"
 #include "shell/LanguageSetting.h"
@@ -12,15 +14,11 @@
 #include <QDir>
 
 #include <cstdio>
-#include <string>
 
 int main(int argc, char *argv[])
 {
-    std::wstring error;
-    if (!platform::prepareProcessEnvironment(&error)) {
-        std::fprintf(stderr, "tst_shell: %ls\n", error.c_str());
+    if (!QtTestSuites::prepareMachine("tst_shell"))
         return 1;
-    }
     qputenv("QT_SCALE_FACTOR", "1.5");
     AppStartup::prepareHighDpi();
     QApplication app(argc, argv);
