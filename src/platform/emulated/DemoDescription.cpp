@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -32,16 +31,9 @@ bool endsWith(const std::string &s, const std::string &suffix)
 void listFiles(const std::string &base, const std::string &relative, std::vector<std::string> *out)
 {
     const std::string folder = relative.empty() ? base : base + "/" + relative;
-    DIR *dir = ::opendir(folder.c_str());
-    if (!dir)
-        return;
     std::vector<std::string> names;
-    while (dirent *entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (!name.empty() && name[0] != '.')
-            names.push_back(name);
-    }
-    ::closedir(dir);
+    if (!fileops::listDirectory(folder, &names, fileops::Entries::Visible))
+        return;
     std::sort(names.begin(), names.end());
     for (const auto &name : names) {
         const std::string rel = relative.empty() ? name : relative + "/" + name;

@@ -13,6 +13,25 @@
 
 namespace platform::emulated::fileops {
 
+namespace {
+
+// Reads every name of an open folder and closes it.
+std::vector<std::string> takeNames(DIR *dir, Entries which)
+{
+    std::vector<std::string> names;
+    while (dirent *entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        const bool listed = which == Entries::Visible ? !name.empty() && name[0] != '.'
+                                                      : name != "." && name != "..";
+        if (listed)
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+} // namespace
+
 bool readFile(const std::string &path, std::vector<std::uint8_t> *bytes)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -155,6 +174,15 @@ std::string fileNameOf(const std::string &path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+bool listDirectory(const std::string &path, std::vector<std::string> *names, Entries which)
+{
+    DIR *dir = ::opendir(path.c_str());
+    if (!dir)
+        return false;
+    *names = takeNames(dir, which);
+    return true;
+}
+
 bool removeTree(const std::string &path)
 {
     struct stat st;
@@ -172,14 +200,7 @@ bool removeTree(const std::string &path)
         ::close(fd);
         return false;
     }
-    std::vector<std::string> names;
-    while (dirent *entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    ::closedir(dir);
-    for (const auto &name : names)
+    for (const auto &name : takeNames(dir, Entries::All))
         ok = removeTree(path + "/" + name) && ok;
     return ::rmdir(path.c_str()) == 0 && ok;
 }
@@ -222,18 +243,9 @@ bool copyTree(const std::string &source, const std::string &target)
         return true;
     if (S_ISREG(st.st_mode))
         return copyFile(source, target);
-    if (!S_ISDIR(st.st_mode) || !makeDirs(target))
-        return false;
-    DIR *dir = ::opendir(source.c_str());
-    if (!dir)
-        return false;
     std::vector<std::string> names;
-    while (dirent *entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    ::closedir(dir);
+    if (!S_ISDIR(st.st_mode) || !makeDirs(target) || !listDirectory(source, &names))
+        return false;
     bool ok = true;
     for (const auto &name : names)
         ok = copyTree(source + "/" + name, target + "/" + name) && ok;

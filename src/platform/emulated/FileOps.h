@@ -23,6 +23,14 @@ bool makeDirs(const std::string &path);
 std::string parentOf(const std::string &path);
 std::string fileNameOf(const std::string &path);
 
+// Which names of a folder listDirectory returns: all but "." and "..", or only
+// those that do not start with a dot.
+enum class Entries { All, Visible };
+// The names in a folder in the order readdir gives them; false when the folder
+// cannot be opened.
+bool listDirectory(const std::string &path, std::vector<std::string> *names,
+                   Entries which = Entries::All);
+
 // Removes a tree without ever following a symbolic link (links are removed as
 // links). Returns false when something could not be removed.
 bool removeTree(const std::string &path);

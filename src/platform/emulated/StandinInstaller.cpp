@@ -4,7 +4,6 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <vector>
@@ -85,16 +84,9 @@ bool StandinInstaller::install(const std::string &root, std::string *error)
             *error = "cannot create " + system32;
         return false;
     }
-    DIR *dir = ::opendir(source.c_str());
-    if (!dir)
-        return true;
     std::vector<std::string> names;
-    while (dirent *entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (!name.empty() && name[0] != '.')
-            names.push_back(name);
-    }
-    ::closedir(dir);
+    if (!fileops::listDirectory(source, &names, fileops::Entries::Visible))
+        return true;
     for (const auto &name : names) {
         const std::string path = source + "/" + name;
         struct stat st;
