@@ -55,6 +55,30 @@ bool startsWithNoCase(const std::wstring &s, std::size_t pos, const wchar_t *pre
     return true;
 }
 
+// How reading a quoted string ended.
+enum class Quoted { Closed, Unclosed, UnknownEscape };
+
+// Reads the text of a quoted string from pos (just after its opening quote) up
+// to its closing quote, leaving pos after it. Value names and string data share
+// the two escapes regedit writes: \\ for a backslash and \" for a quote.
+Quoted readQuoted(const std::wstring &line, std::size_t &pos, std::wstring *text)
+{
+    while (pos < line.size()) {
+        const wchar_t ch = line[pos++];
+        if (ch == L'\\') {
+            if (pos < line.size() && (line[pos] == L'\\' || line[pos] == L'"')) {
+                text->push_back(line[pos++]);
+                continue;
+            }
+            return Quoted::UnknownEscape;
+        }
+        if (ch == L'"')
+            return Quoted::Closed;
+        text->push_back(ch);
+    }
+    return Quoted::Unclosed;
+}
+
 std::vector<std::uint8_t> utf16WithTerminator(const std::wstring &text)
 {
     std::vector<std::uint8_t> bytes = toUtf16Le(text);
@@ -184,23 +208,10 @@ bool RegImport::parseText(const std::wstring &text)
             pos = 1;
         } else {
             pos = 1;
-            bool closed = false;
-            while (pos < line.size()) {
-                const wchar_t ch = line[pos++];
-                if (ch == L'\\') {
-                    if (pos < line.size() && (line[pos] == L'\\' || line[pos] == L'"')) {
-                        valueName.push_back(line[pos++]);
-                        continue;
-                    }
-                    return fail(lineNo, "unknown escape in value name (write \\\\ for a backslash)");
-                }
-                if (ch == L'"') {
-                    closed = true;
-                    break;
-                }
-                valueName.push_back(ch);
-            }
-            if (!closed)
+            const Quoted name = readQuoted(line, pos, &valueName);
+            if (name == Quoted::UnknownEscape)
+                return fail(lineNo, "unknown escape in value name (write \\\\ for a backslash)");
+            if (name == Quoted::Unclosed)
                 return fail(lineNo, "value name without its closing quote");
             if (checkValueName(valueName) != kSuccess)
                 return fail(lineNo, "value name too long or holding control characters");
@@ -229,24 +240,11 @@ bool RegImport::parseText(const std::wstring &text)
         op.kind = RegOperation::Kind::SetValue;
         if (pos < line.size() && line[pos] == L'"') {
             std::wstring data;
-            bool closed = false;
             ++pos;
-            while (pos < line.size()) {
-                const wchar_t ch = line[pos++];
-                if (ch == L'\\') {
-                    if (pos < line.size() && (line[pos] == L'\\' || line[pos] == L'"')) {
-                        data.push_back(line[pos++]);
-                        continue;
-                    }
-                    return fail(lineNo, "unknown escape in string data (write \\\\ for a backslash)");
-                }
-                if (ch == L'"') {
-                    closed = true;
-                    break;
-                }
-                data.push_back(ch);
-            }
-            if (!closed)
+            const Quoted string = readQuoted(line, pos, &data);
+            if (string == Quoted::UnknownEscape)
+                return fail(lineNo, "unknown escape in string data (write \\\\ for a backslash)");
+            if (string == Quoted::Unclosed)
                 return fail(lineNo, "string data without its closing quote");
             if (!onlyTrailer(line, pos))
                 return fail(lineNo, "unexpected text after the string data");
