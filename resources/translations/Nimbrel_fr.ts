@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>已选 &lt;b&gt;%1&lt;/b&gt; 类  ·  预计释放 &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation>Sélection : &lt;b&gt;%1&lt;/b&gt; catégories  ·  Gain estimé : &lt;b&gt;%2&lt;/b&gt;</translation>
+        <translation>Sélection&#xa0;: &lt;b&gt;%1&lt;/b&gt; catégories  ·  Gain estimé&#xa0;: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>发现 %1 类可清理文件，共 %2</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>已选 %1 类  ·  预计释放 %2</source>
-        <translation>Sélection : %1 catégories  ·  Gain estimé : %2</translation>
+        <translation>Sélection&#xa0;: %1 catégories  ·  Gain estimé&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -189,11 +189,11 @@
     </message>
     <message>
         <source>已运行 %1 小时 %2 分钟</source>
-        <translation>Temps d&apos;activité : %1 h %2 min</translation>
+        <translation>Temps d&apos;activité&#xa0;: %1&#xa0;h %2&#xa0;min</translation>
     </message>
     <message>
         <source>已运行 %1 天 %2 小时</source>
-        <translation>Temps d&apos;activité : %1 j %2 h</translation>
+        <translation>Temps d&apos;activité&#xa0;: %1&#xa0;j %2&#xa0;h</translation>
     </message>
 </context>
 <context>
@@ -213,7 +213,7 @@
     <message>
         <source>Language changed to: %1
 The application will restart now.</source>
-        <translation>Nouvelle langue : %1
+        <translation>Nouvelle langue&#xa0;: %1
 L&apos;application va redémarrer maintenant.</translation>
     </message>
     <message>
@@ -383,7 +383,7 @@ L&apos;application va redémarrer maintenant.</translation>
     </message>
     <message>
         <source>Selected &lt;b&gt;%1&lt;/b&gt;  ·  Free up &lt;b&gt;%2&lt;/b&gt;</source>
-        <translation>Sélection : &lt;b&gt;%1&lt;/b&gt;  ·  Espace libéré : &lt;b&gt;%2&lt;/b&gt;</translation>
+        <translation>Sélection&#xa0;: &lt;b&gt;%1&lt;/b&gt;  ·  Espace libéré&#xa0;: &lt;b&gt;%2&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; programs</source>
@@ -395,7 +395,7 @@ L&apos;application va redémarrer maintenant.</translation>
     </message>
     <message>
         <source>Uninstall &quot;%1&quot;?</source>
-        <translation>Désinstaller « %1 » ?</translation>
+        <translation>Désinstaller «&#xa0;%1&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>No Uninstaller Found</source>
@@ -423,11 +423,11 @@ L&apos;application va redémarrer maintenant.</translation>
     </message>
     <message>
         <source>✓ Uninstalled: &lt;b&gt;%1&lt;/b&gt;  &lt;a href=&apos;clean&apos; style=&apos;color:#2563eb;text-decoration:none;font-weight:600;&apos;&gt;Clean residues →&lt;/a&gt;</source>
-        <translation>✓ Désinstallé : &lt;b&gt;%1&lt;/b&gt;  &lt;a href=&apos;clean&apos; style=&apos;color:#2563eb;text-decoration:none;font-weight:600;&apos;&gt;Nettoyer les résidus →&lt;/a&gt;</translation>
+        <translation>✓ Désinstallé&#xa0;: &lt;b&gt;%1&lt;/b&gt;  &lt;a href=&apos;clean&apos; style=&apos;color:#2563eb;text-decoration:none;font-weight:600;&apos;&gt;Nettoyer les résidus →&lt;/a&gt;</translation>
     </message>
     <message>
         <source>✗ Failed to uninstall: &lt;b&gt;%1&lt;/b&gt;</source>
-        <translation>✗ Échec de la désinstallation : &lt;b&gt;%1&lt;/b&gt;</translation>
+        <translation>✗ Échec de la désinstallation&#xa0;: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Uninstall Failed</source>
@@ -439,7 +439,7 @@ L&apos;application va redémarrer maintenant.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Force Remove&lt;/b&gt; will:&lt;br&gt;• Kill all running processes&lt;br&gt;• Delete the installation folder&lt;br&gt;• Remove registry entries&lt;br&gt;• Clean startup items &amp;amp; services&lt;br&gt;&lt;br&gt;&lt;span style=&apos;color:#f59e0b; font-size:11px;&apos;&gt;⚠ This cannot be undone. Review items carefully before confirming.&lt;/span&gt;</source>
-        <translation>&lt;b&gt;Forcer la suppression&lt;/b&gt; va :&lt;br&gt;• Arrêter tous les processus en cours&lt;br&gt;• Supprimer le dossier d&apos;installation&lt;br&gt;• Supprimer les entrées du Registre&lt;br&gt;• Nettoyer les éléments de démarrage et les services&lt;br&gt;&lt;br&gt;&lt;span style=&apos;color:#f59e0b; font-size:11px;&apos;&gt;⚠ Cette opération est irréversible. Vérifiez soigneusement les éléments avant de confirmer.&lt;/span&gt;</translation>
+        <translation>&lt;b&gt;Forcer la suppression&lt;/b&gt; va&#xa0;:&lt;br&gt;• Arrêter tous les processus en cours&lt;br&gt;• Supprimer le dossier d&apos;installation&lt;br&gt;• Supprimer les entrées du Registre&lt;br&gt;• Nettoyer les éléments de démarrage et les services&lt;br&gt;&lt;br&gt;&lt;span style=&apos;color:#f59e0b; font-size:11px;&apos;&gt;⚠ Cette opération est irréversible. Vérifiez soigneusement les éléments avant de confirmer.&lt;/span&gt;</translation>
     </message>
     <message>
         <source>Not Found</source>
@@ -456,7 +456,7 @@ L&apos;application va redémarrer maintenant.</translation>
     <message>
         <source>Uninstall %1 selected apps?
 This cannot be undone.</source>
-        <translation>Désinstaller les %1 programmes sélectionnés ?
+        <translation>Désinstaller les %1 programmes sélectionnés&#xa0;?
 Cette opération est irréversible.</translation>
     </message>
     <message>
