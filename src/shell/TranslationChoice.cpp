@@ -51,9 +51,7 @@ QString TranslationChoice::install(const QString &storedLanguage, const QString 
     qDebug() << "[Main] QM file:" << path;
 
     if (translator->load(path)) {
-        // Qt reports false for a catalogue without messages although it has added
-        // it to the application's list; that catalogue is installed all the same.
-        if (QCoreApplication::installTranslator(translator) || translator->isEmpty())
+        if (QCoreApplication::installTranslator(translator))
             qDebug() << "[Main] Translation loaded:" << code;
     } else {
         qDebug() << "[Main] Translation not found, using default";
