@@ -124,6 +124,31 @@ bool parseNumber(const std::wstring &text, unsigned long long max, unsigned long
     return end && *end == L'\0' && *value <= max && text[0] != L'-';
 }
 
+// /v <name> and /ve (the unnamed default value): the value a command acts on.
+// Moves i past the name it takes; false when args[i] is neither.
+bool takeValueSwitch(const std::vector<std::wstring> &args, std::size_t &i, std::wstring *valueName,
+                     bool *haveValue)
+{
+    if (standin::isSwitch(args[i], L"v") && i + 1 < args.size())
+        *valueName = args[++i];
+    else if (standin::isSwitch(args[i], L"ve"))
+        valueName->clear();
+    else
+        return false;
+    *haveValue = true;
+    return true;
+}
+
+// /reg:32 and /reg:64 pick the registry view; false when the argument is neither.
+bool takeViewSwitch(const std::wstring &argument, bool *view32)
+{
+    if (standin::isSwitch(argument, L"reg:32")) {
+        *view32 = true;
+        return true;
+    }
+    return standin::isSwitch(argument, L"reg:64");
+}
+
 } // namespace
 
 int RegCommand::run(const std::vector<std::wstring> &args)
@@ -156,6 +181,13 @@ int RegCommand::syntaxError(const wchar_t *operation, const std::wstring &detail
         text += L" " + detail;
     text += L"\nType \"REG " + std::wstring(operation) + L" /?\" for usage.";
     standin::printError(text);
+    return 1;
+}
+
+int RegCommand::invalidKeyName(const wchar_t *operation)
+{
+    standin::printError(L"ERROR: Invalid key name.\nType \"REG " + std::wstring(operation)
+                        + L" /?\" for usage.");
     return 1;
 }
 
@@ -236,25 +268,16 @@ int RegCommand::query(const std::vector<std::wstring> &args)
     bool recursive = false, view32 = false, haveValue = false;
     std::wstring valueName;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        if (standin::isSwitch(args[i], L"v") && i + 1 < args.size()) {
-            valueName = args[++i];
-            haveValue = true;
-        } else if (standin::isSwitch(args[i], L"ve")) {
-            valueName.clear();
-            haveValue = true;
-        } else if (standin::isSwitch(args[i], L"s")) {
+        if (takeValueSwitch(args, i, &valueName, &haveValue) || takeViewSwitch(args[i], &view32))
+            continue;
+        if (standin::isSwitch(args[i], L"s"))
             recursive = true;
-        } else if (standin::isSwitch(args[i], L"reg:32")) {
-            view32 = true;
-        } else if (!standin::isSwitch(args[i], L"reg:64")) {
+        else
             return syntaxError(L"QUERY");
-        }
     }
     Key key;
-    if (!parseKey(args[0], view32, &key)) {
-        standin::printError(L"ERROR: Invalid key name.\nType \"REG QUERY /?\" for usage.");
-        return 1;
-    }
+    if (!parseKey(args[0], view32, &key))
+        return invalidKeyName(L"QUERY");
     RegKey handle;
     if (RegKey::open(key.hive, emulated::joinKeyPath(key.components), RegAccess::Read, handle) != kSuccess)
         return notFound();
@@ -275,14 +298,10 @@ int RegCommand::add(const std::vector<std::wstring> &args)
     std::wstring valueName, data, separator = L"\\0";
     std::uint32_t type = 1;
     for (std::size_t i = 1; i < args.size(); ++i) {
+        if (takeValueSwitch(args, i, &valueName, &haveValue) || takeViewSwitch(args[i], &view32))
+            continue;
         const bool hasNext = i + 1 < args.size();
-        if (standin::isSwitch(args[i], L"v") && hasNext) {
-            valueName = args[++i];
-            haveValue = true;
-        } else if (standin::isSwitch(args[i], L"ve")) {
-            valueName.clear();
-            haveValue = true;
-        } else if (standin::isSwitch(args[i], L"t") && hasNext) {
+        if (standin::isSwitch(args[i], L"t") && hasNext) {
             if (!parseType(args[++i], &type))
                 return syntaxError(L"ADD", L"Invalid type.");
         } else if (standin::isSwitch(args[i], L"d") && hasNext) {
@@ -292,17 +311,13 @@ int RegCommand::add(const std::vector<std::wstring> &args)
             separator = args[++i];
         } else if (standin::isSwitch(args[i], L"f")) {
             force = true;
-        } else if (standin::isSwitch(args[i], L"reg:32")) {
-            view32 = true;
-        } else if (!standin::isSwitch(args[i], L"reg:64")) {
+        } else {
             return syntaxError(L"ADD");
         }
     }
     Key key;
-    if (!parseKey(args[0], view32, &key) || key.components.empty()) {
-        standin::printError(L"ERROR: Invalid key name.\nType \"REG ADD /?\" for usage.");
-        return 1;
-    }
+    if (!parseKey(args[0], view32, &key) || key.components.empty())
+        return invalidKeyName(L"ADD");
     std::vector<std::uint8_t> bytes;
     switch (type) {
     case 1:
@@ -379,29 +394,20 @@ int RegCommand::remove(const std::vector<std::wstring> &args)
     bool force = false, view32 = false, haveValue = false, allValues = false;
     std::wstring valueName;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        if (standin::isSwitch(args[i], L"v") && i + 1 < args.size()) {
-            valueName = args[++i];
-            haveValue = true;
-        } else if (standin::isSwitch(args[i], L"ve")) {
-            valueName.clear();
-            haveValue = true;
-        } else if (standin::isSwitch(args[i], L"va")) {
+        if (takeValueSwitch(args, i, &valueName, &haveValue) || takeViewSwitch(args[i], &view32))
+            continue;
+        if (standin::isSwitch(args[i], L"va"))
             allValues = true;
-        } else if (standin::isSwitch(args[i], L"f")) {
+        else if (standin::isSwitch(args[i], L"f"))
             force = true;
-        } else if (standin::isSwitch(args[i], L"reg:32")) {
-            view32 = true;
-        } else if (!standin::isSwitch(args[i], L"reg:64")) {
+        else
             return syntaxError(L"DELETE");
-        }
     }
     if (haveValue && allValues)
         return syntaxError(L"DELETE");
     Key key;
-    if (!parseKey(args[0], view32, &key) || key.components.empty()) {
-        standin::printError(L"ERROR: Invalid key name.\nType \"REG DELETE /?\" for usage.");
-        return 1;
-    }
+    if (!parseKey(args[0], view32, &key) || key.components.empty())
+        return invalidKeyName(L"DELETE");
     const std::wstring path = emulated::joinKeyPath(key.components);
     RegKey handle;
     if (RegKey::open(key.hive, path, RegAccess::AllAccess, handle) != kSuccess)
@@ -470,9 +476,7 @@ int RegCommand::exportKey(const std::vector<std::wstring> &args)
     for (const auto &arg : args) {
         if (standin::isSwitch(arg, L"y"))
             overwrite = true;
-        else if (standin::isSwitch(arg, L"reg:32"))
-            view32 = true;
-        else if (standin::isSwitch(arg, L"reg:64"))
+        else if (takeViewSwitch(arg, &view32))
             continue;
         else if (!arg.empty() && arg[0] == L'/')
             return syntaxError(L"EXPORT");
@@ -482,10 +486,8 @@ int RegCommand::exportKey(const std::vector<std::wstring> &args)
     if (positional.size() != 2)
         return syntaxError(L"EXPORT");
     Key key;
-    if (!parseKey(positional[0], view32, &key)) {
-        standin::printError(L"ERROR: Invalid key name.\nType \"REG EXPORT /?\" for usage.");
-        return 1;
-    }
+    if (!parseKey(positional[0], view32, &key))
+        return invalidKeyName(L"EXPORT");
     const auto machine = emulated::MachineState::current();
     std::wstring text = std::wstring(emulated::RegExport::header()) + L"\n";
     bool found = false;

@@ -29,6 +29,7 @@ private:
 
     bool parseKey(const std::wstring &text, bool view32, Key *key);
     int syntaxError(const wchar_t *operation, const std::wstring &detail = {});
+    int invalidKeyName(const wchar_t *operation);
     int notFound();
     void printKey(const platform::RegKey &key, const std::wstring &display, const std::wstring *onlyValue,
                   bool recursive, int *matches, std::wstring *out);
