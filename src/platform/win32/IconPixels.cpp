@@ -8,22 +8,8 @@ namespace platform::win32 {
 
 namespace {
 
-struct BitmapTraits
-{
-    using Handle = HBITMAP;
-    static Handle invalid() { return nullptr; }
-    static void close(Handle bitmap) { DeleteObject(bitmap); }
-};
-
-struct MemoryDcTraits
-{
-    using Handle = HDC;
-    static Handle invalid() { return nullptr; }
-    static void close(Handle dc) { DeleteDC(dc); }
-};
-
-using BitmapHandle = UniqueResource<BitmapTraits>;
-using MemoryDc = UniqueResource<MemoryDcTraits>;
+using BitmapHandle = UniqueResource<NullHandleTraits<HBITMAP, DeleteObject>>;
+using MemoryDc = UniqueResource<NullHandleTraits<HDC, DeleteDC>>;
 
 // A top-down 32-bit copy of a device-dependent bitmap: B, G, R, A bytes in
 // memory, which read as 0xAARRGGBB on a little-endian machine.

@@ -23,12 +23,7 @@ static_assert(sizeof(SHELLEXECUTEINFOW) == 112 && sizeof(PROCESSENTRY32W) == 568
 
 namespace {
 
-struct KernelHandleTraits
-{
-    using Handle = HANDLE;
-    static Handle invalid() { return nullptr; }
-    static void close(Handle handle) { CloseHandle(handle); }
-};
+using KernelHandle = win32::UniqueResource<win32::NullHandleTraits<HANDLE, CloseHandle>>;
 
 // CreateToolhelp32Snapshot reports failure as INVALID_HANDLE_VALUE, not NULL.
 struct SnapshotTraits
@@ -38,7 +33,6 @@ struct SnapshotTraits
     static void close(Handle handle) { CloseHandle(handle); }
 };
 
-using KernelHandle = win32::UniqueResource<KernelHandleTraits>;
 using SnapshotHandle = win32::UniqueResource<SnapshotTraits>;
 
 } // namespace

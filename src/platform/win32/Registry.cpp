@@ -23,14 +23,7 @@ static_assert(static_cast<DWORD>(RegType::String) == REG_SZ
 
 namespace {
 
-struct KeyTraits
-{
-    using Handle = HKEY;
-    static Handle invalid() { return nullptr; }
-    static void close(Handle key) { RegCloseKey(key); }
-};
-
-using KeyHandle = win32::UniqueResource<KeyTraits>;
+using KeyHandle = win32::UniqueResource<win32::NullHandleTraits<HKEY, RegCloseKey>>;
 
 HKEY rootKey(Hive hive)
 {

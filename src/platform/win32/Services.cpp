@@ -11,14 +11,8 @@ namespace platform {
 
 namespace {
 
-struct ServiceHandleTraits
-{
-    using Handle = SC_HANDLE;
-    static Handle invalid() { return nullptr; }
-    static void close(Handle handle) { CloseServiceHandle(handle); }
-};
-
-using ServiceHandle = win32::UniqueResource<ServiceHandleTraits>;
+using ServiceHandle =
+    win32::UniqueResource<win32::NullHandleTraits<SC_HANDLE, CloseServiceHandle>>;
 
 // Buffers the service control manager fills with records holding pointers into
 // themselves; std::uint64_t storage keeps those records suitably aligned.

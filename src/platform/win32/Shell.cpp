@@ -15,14 +15,7 @@ namespace platform {
 
 namespace {
 
-struct IconTraits
-{
-    using Handle = HICON;
-    static Handle invalid() { return nullptr; }
-    static void close(Handle icon) { DestroyIcon(icon); }
-};
-
-using IconHandle = win32::UniqueResource<IconTraits>;
+using IconHandle = win32::UniqueResource<win32::NullHandleTraits<HICON, DestroyIcon>>;
 
 // SHGetFileInfoW needs COM on the calling thread, and icons are loaded from
 // worker threads that may never have initialised it. A thread that already

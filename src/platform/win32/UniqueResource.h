@@ -51,4 +51,16 @@ private:
     Handle m_handle = Traits::invalid();
 };
 
+// The traits of the many handles whose "no handle" value is NULL, released by
+// one API call:
+//
+//   using IconHandle = UniqueResource<NullHandleTraits<HICON, DestroyIcon>>;
+template <typename HandleType, auto closeFunction>
+struct NullHandleTraits
+{
+    using Handle = HandleType;
+    static Handle invalid() { return nullptr; }
+    static void close(Handle handle) { closeFunction(handle); }
+};
+
 } // namespace platform::win32
