@@ -55,6 +55,20 @@ bool startsWithNoCase(const std::wstring &s, std::size_t pos, const wchar_t *pre
     return true;
 }
 
+// Reads the hexadecimal digits from pos into value, leaving pos after them;
+// returns how many there were (more than eight do not fit, which callers reject).
+int readHexNumber(const std::wstring &line, std::size_t &pos, std::uint32_t *value)
+{
+    *value = 0;
+    int digits = 0;
+    while (pos < line.size() && hexDigit(line[pos]) >= 0) {
+        *value = (*value << 4) | static_cast<std::uint32_t>(hexDigit(line[pos]));
+        ++pos;
+        ++digits;
+    }
+    return digits;
+}
+
 // How reading a quoted string ended.
 enum class Quoted { Closed, Unclosed, UnknownEscape };
 
@@ -257,12 +271,7 @@ bool RegImport::parseText(const std::wstring &text)
         if (startsWithNoCase(line, pos, L"dword:")) {
             pos += 6;
             std::uint32_t value = 0;
-            int digits = 0;
-            while (pos < line.size() && hexDigit(line[pos]) >= 0) {
-                value = (value << 4) | static_cast<std::uint32_t>(hexDigit(line[pos]));
-                ++pos;
-                ++digits;
-            }
+            const int digits = readHexNumber(line, pos, &value);
             if (digits == 0 || digits > 8 || !onlyTrailer(line, pos))
                 return fail(lineNo, "dword data must be 1 to 8 hexadecimal digits");
             op.type = static_cast<std::uint32_t>(RegType::Dword);
@@ -279,12 +288,7 @@ bool RegImport::parseText(const std::wstring &text)
             if (pos < line.size() && line[pos] == L'(') {
                 ++pos;
                 std::uint32_t t = 0;
-                int digits = 0;
-                while (pos < line.size() && hexDigit(line[pos]) >= 0) {
-                    t = (t << 4) | static_cast<std::uint32_t>(hexDigit(line[pos]));
-                    ++pos;
-                    ++digits;
-                }
+                const int digits = readHexNumber(line, pos, &t);
                 if (digits == 0 || digits > 8 || pos >= line.size() || line[pos] != L')')
                     return fail(lineNo, "hex(N): needs a hexadecimal type number");
                 ++pos;
