@@ -1,5 +1,6 @@
 #include "overview/SystemFactReader.h"
 
+#include "core/RegistryValue.h"
 #include "overview/SystemFactRules.h"
 #include "platform/Registry.h"
 
@@ -74,32 +75,12 @@ int SystemFactReader::updateCount()
 
 QString SystemFactReader::stringValue(const platform::RegKey &key, const wchar_t *name)
 {
-    std::uint8_t buffer[kValueBufferBytes] = {};
-    std::uint32_t size = kValueBufferBytes;
-    platform::RegType type = platform::RegType::None;
-    if (key.queryValue(name, &type, buffer, &size) != platform::kSuccess)
-        return {};
-    // The data are UTF-16LE units whatever the width of wchar_t on this build.
-    char16_t units[kValueBufferBytes / 2];
-    qsizetype length = 0;
-    for (; length < qsizetype(kValueBufferBytes / 2); ++length) {
-        const char16_t unit = char16_t(buffer[2 * length] | (buffer[2 * length + 1] << 8));
-        if (unit == 0)
-            break;
-        units[length] = unit;
-    }
-    return QString::fromUtf16(units, length);
+    return RegistryValue::readString(key, name, kValueBufferBytes);
 }
 
 std::uint32_t SystemFactReader::dwordValue(const platform::RegKey &key, const wchar_t *name)
 {
-    std::uint8_t buffer[4] = {};
-    std::uint32_t size = sizeof buffer;
-    platform::RegType type = platform::RegType::None;
-    if (key.queryValue(name, &type, buffer, &size) != platform::kSuccess)
-        return 0;
-    return std::uint32_t(buffer[0]) | (std::uint32_t(buffer[1]) << 8)
-            | (std::uint32_t(buffer[2]) << 16) | (std::uint32_t(buffer[3]) << 24);
+    return RegistryValue::readDword(key, name);
 }
 
 int SystemFactReader::subKeyCount(const wchar_t *path)

@@ -1,5 +1,6 @@
 #include "uninstall/InventoryScanner.h"
 
+#include "core/RegistryValue.h"
 #include "core/WinPath.h"
 #include "platform/Registry.h"
 #include "uninstall/HiddenNames.h"
@@ -9,7 +10,6 @@
 #include <QDebug>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -50,30 +50,15 @@ InventoryScanner::InventoryScanner(const QDate &today)
 
 QString InventoryScanner::readString(const RegKey &key, const wchar_t *name)
 {
-    // Registry strings are UTF-16LE, which is how QString holds them here.
-    static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN);
-    std::array<char16_t, kStringValueBytes / 2> buffer{};
-    RegType type = RegType::None;
-    std::uint32_t size = kStringValueBytes;
     // The type is not checked: some installers store text as REG_EXPAND_SZ or
     // even REG_BINARY. A value that does not fit reads as absent rather than
     // cut off, so a truncated uninstall command can never be run.
-    if (key.queryValue(name, &type, reinterpret_cast<std::uint8_t *>(buffer.data()), &size)
-        != platform::kSuccess)
-        return {};
-    const auto end = std::find(buffer.cbegin(), buffer.cend(), u'\0');
-    return QString::fromUtf16(buffer.data(), end - buffer.cbegin()).trimmed();
+    return RegistryValue::readString(key, name, kStringValueBytes).trimmed();
 }
 
 quint32 InventoryScanner::readDword(const RegKey &key, const wchar_t *name)
 {
-    std::array<std::uint8_t, 4> bytes{};
-    RegType type = RegType::None;
-    std::uint32_t size = 4;
-    if (key.queryValue(name, &type, bytes.data(), &size) != platform::kSuccess)
-        return 0;
-    return static_cast<quint32>(bytes[0]) | (static_cast<quint32>(bytes[1]) << 8)
-        | (static_cast<quint32>(bytes[2]) << 16) | (static_cast<quint32>(bytes[3]) << 24);
+    return RegistryValue::readDword(key, name);
 }
 
 QList<InstalledApp> InventoryScanner::scanRegistry()

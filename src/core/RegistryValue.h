@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace platform {
+class RegKey;
+}
+
+// Registry reads the way Windows callers make them: into a zero-filled buffer of
+// a fixed size chosen by the caller, whatever the value's type.
+namespace RegistryValue {
+
+// The value's text up to its first NUL. Empty when the value is missing or does
+// not fit the buffer: a value is read whole or not at all, never cut off.
+QString readString(const platform::RegKey &key, const wchar_t *name, std::uint32_t bufferBytes);
+
+// A 32-bit little-endian value; 0 when missing or larger than four bytes.
+quint32 readDword(const platform::RegKey &key, const wchar_t *name);
+
+} // namespace RegistryValue
