@@ -35,3 +35,19 @@ function(nimbrel_add_library name)
     target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}/..")
     target_link_libraries(${name} PUBLIC nimbrel_common ${ARG_LIBS})
 endfunction()
+
+# `cmake --build <dir> --target format` applies .clang-format to the sources.
+find_program(NIMBREL_CLANG_FORMAT NAMES clang-format clang-format-14)
+if(NIMBREL_CLANG_FORMAT AND NOT TARGET format)
+    get_filename_component(nimbrel_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+    file(GLOB_RECURSE nimbrel_format_sources CONFIGURE_DEPENDS
+        "${nimbrel_root}/src/*.cpp" "${nimbrel_root}/src/*.h"
+        "${nimbrel_root}/tests/*.cpp" "${nimbrel_root}/tests/*.h"
+        "${nimbrel_root}/tools/*.cpp" "${nimbrel_root}/tools/*.h"
+        "${nimbrel_root}/bench/*.cpp" "${nimbrel_root}/bench/*.h")
+    add_custom_target(format
+        COMMAND "${NIMBREL_CLANG_FORMAT}" -i --style=file ${nimbrel_format_sources}
+        WORKING_DIRECTORY "${nimbrel_root}"
+        COMMENT "Formatting the sources with clang-format"
+        VERBATIM)
+endif()
