@@ -107,6 +107,9 @@ Status openAt(const std::shared_ptr<RegistryStore> &store, Hive hive, std::vecto
 
 Status RegKey::open(Hive hive, const std::wstring &path, RegAccess access, RegKey &key)
 {
+    // As RegOpenKeyExW: a failed open leaves no handle behind, so a reused
+    // RegKey never keeps answering for the key it held before.
+    key.close();
     const auto machine = emulated::MachineState::current();
     if (!machine)
         return kRegistryIoFailed;
@@ -120,6 +123,7 @@ Status RegKey::open(Hive hive, const std::wstring &path, RegAccess access, RegKe
 
 Status RegKey::create(Hive hive, const std::wstring &path, RegKey &key)
 {
+    key.close();
     const auto machine = emulated::MachineState::current();
     if (!machine)
         return kRegistryIoFailed;
@@ -133,19 +137,26 @@ Status RegKey::create(Hive hive, const std::wstring &path, RegKey &key)
 
 Status RegKey::openSubKey(const std::wstring &path, RegAccess access, RegKey &key) const
 {
-    if (!d)
+    // key may be this very object: look everything up first, close on failure.
+    if (!d) {
+        key.close();
         return kInvalidHandle;
+    }
     std::vector<std::wstring> components;
     const Status split = emulated::splitKeyPath(path, &components);
-    if (split != kSuccess)
+    if (split != kSuccess) {
+        key.close();
         return split;
+    }
     // One look at the store: the parent must still exist (a deleted key's handle
     // fails on Windows), then the subkey below it.
     const Status status = d->withNode([&](RegNode *node) -> Status {
         return emulated::findNode(node, components) ? kSuccess : kFileNotFound;
     });
-    if (status != kSuccess)
+    if (status != kSuccess) {
+        key.close();
         return status;
+    }
     auto impl = std::make_unique<Impl>();
     impl->store = d->store;
     impl->hive = d->hive;

@@ -190,6 +190,22 @@ TEST_P(RegistryContract, MissingKeysAndValuesAreFileNotFound)
     EXPECT_EQ(m_key.openSubKey(L"NoSuchKey\\Deeper", RegAccess::Read, missing), kFileNotFound);
     EXPECT_FALSE(missing.isOpen());
     EXPECT_EQ(readValue(m_key, L"NoSuchValue").status, kFileNotFound);
+
+    // A RegKey reused for a failed open holds nothing afterwards: it must not
+    // keep answering for the key it held before.
+    ASSERT_EQ(setDwordValue(m_key, L"Here", 1), kSuccess);
+    RegKey reused;
+    ASSERT_EQ(RegKey::open(hive(), m_path, RegAccess::Read, reused), kSuccess);
+    EXPECT_EQ(RegKey::open(hive(), m_path + L"\\NoSuchKey", RegAccess::Read, reused), kFileNotFound);
+    EXPECT_FALSE(reused.isOpen());
+    EXPECT_EQ(readValue(reused, L"Here").status, kInvalidHandle);
+    ASSERT_EQ(RegKey::open(hive(), m_path, RegAccess::Read, reused), kSuccess);
+    EXPECT_EQ(m_key.openSubKey(L"NoSuchKey", RegAccess::Read, reused), kFileNotFound);
+    EXPECT_FALSE(reused.isOpen());
+    RegKey closed;
+    ASSERT_EQ(RegKey::open(hive(), m_path, RegAccess::Read, reused), kSuccess);
+    EXPECT_EQ(closed.openSubKey(L"NoSuchKey", RegAccess::Read, reused), kInvalidHandle);
+    EXPECT_FALSE(reused.isOpen());
 }
 
 // The product reads values into fixed buffers (2048, 512 and 64 bytes) and
