@@ -444,10 +444,13 @@ void UninstallPage::onChipClicked(QPushButton *chip, const QString &tag)
 void UninstallPage::onUninstallRequested(const InstalledApp &app)
 {
     if (app.tag != InstalledAppTag::NoUninstaller && !app.uninstallString.isEmpty()) {
-        const auto answer = QMessageBox::question(this, tr("Confirm Uninstall"),
-                                                  tr("Uninstall \"%1\"?").arg(app.name),
-                                                  QMessageBox::Yes | QMessageBox::No);
-        if (answer == QMessageBox::Yes) {
+        // The name comes from the registry: shown as it stands, never read as
+        // markup (the static question() would guess rich text from a "<").
+        QMessageBox confirm(QMessageBox::Question, tr("Confirm Uninstall"),
+                            tr("Uninstall \"%1\"?").arg(app.name),
+                            QMessageBox::Yes | QMessageBox::No, this);
+        confirm.setTextFormat(Qt::PlainText);
+        if (confirm.exec() == QMessageBox::Yes) {
             // Blocks the window while the uninstaller runs; the outcome arrives
             // through the queued signals once this returns.
             m_manager->uninstallApp(app);

@@ -36,6 +36,7 @@ public:
         QString text;
         QString informativeText;
         QStringList buttons;
+        Qt::TextFormat format;
     };
 
     explicit ModalAnswers(QStringList answers)
@@ -54,7 +55,7 @@ private:
         if (!box || box == m_current || m_answers.isEmpty())
             return;
         m_current = box;
-        Seen entry{box->windowTitle(), box->text(), box->informativeText(), {}};
+        Seen entry{box->windowTitle(), box->text(), box->informativeText(), {}, box->textFormat()};
         QAbstractButton *chosen = nullptr;
         const QString answer = m_answers.takeFirst();
         for (QAbstractButton *button : box->buttons()) {
@@ -186,6 +187,7 @@ private slots:
     void sortBox_data();
     void sortBox();
     void selectionCountsVisibleRowsOnly();
+    void confirmShowsNameAsText();
     void rowLooks();
     void uninstalledMessageStaysUntilSelectionOrScan();
     void failureOffersForceRemoval();
@@ -383,6 +385,27 @@ void TestUninstallPage::selectionCountsVisibleRowsOnly()
     clickRow(rowNamed(*m_page, u"Google Chrome"_s));
     QVERIFY(!uninstallSelected->isEnabled());
     QCOMPARE(statusText(*m_page), u"<b>1</b> programs"_s);
+}
+
+void TestUninstallPage::confirmShowsNameAsText()
+{
+    // A display name is whatever an installer wrote; markup in it must reach
+    // the user as the characters it is made of.
+    const QString name = u"<b>Bold</b> <img src='x'> & Co"_s;
+    QVERIFY(m_machine->importReg(regText({key(kUninstall64 + u"\\Markup"_s,
+                                              {stringValue(u"DisplayName"_s, name),
+                                               stringValue(u"UninstallString"_s,
+                                                           u"\"C:\\Program Files\\Markup\\unins.exe\""_s)})})));
+    scanAndWait();
+    UninstallRowWidget *row = rowNamed(*m_page, name);
+    QVERIFY(row);
+    ModalAnswers answers({u"No"_s});
+    QTest::mouseClick(buttonWithText(*row, u"Remove"_s), Qt::LeftButton);
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen.first().title, u"Confirm Uninstall"_s);
+    QCOMPARE(answers.seen.first().text, u"Uninstall \""_s + name + u"\"?"_s);
+    QCOMPARE(answers.seen.first().format, Qt::PlainText);
+    QVERIFY(m_page->manager()->history().isEmpty());
 }
 
 void TestUninstallPage::rowLooks()
