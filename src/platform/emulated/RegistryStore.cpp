@@ -111,6 +111,9 @@ void RegistryStore::refresh(HiveState &hive)
         }
         hive.status = kRegistryIoFailed;
         hive.problem = "cannot read " + hive.file;
+        // Load again once the file can be looked at, even if it is the same
+        // file: otherwise the "same file" check below would keep this error.
+        hive.loaded = false;
         return;
     }
     if (hive.loaded && !hive.missing && st.st_dev == hive.dev && st.st_ino == hive.ino

@@ -12,6 +12,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 extern char **environ;
 
@@ -128,6 +129,30 @@ TEST(RegistryStore, BrokenOrCutOffHiveIsAnErrorNeverAnEmptyHive)
     ASSERT_TRUE(fileops::writeFileAtomic(hive, good.data(), good.size(), &error));
     RegKey key;
     ASSERT_EQ(RegKey::open(Hive::CurrentUser, L"Software\\Data", RegAccess::Read, key), kSuccess);
+    EXPECT_EQ(readString(key, L"a"), L"1");
+}
+
+// A hive that cannot be looked at for a moment (here a link loop in its place)
+// is an I/O error while it lasts, and readable again as soon as the very same
+// file is back: the error must not outlive its cause.
+TEST(RegistryStore, PassingFailureToReachTheHiveDoesNotStick)
+{
+    TempMachine machine;
+    ASSERT_TRUE(machine.isValid()) << machine.error();
+    ASSERT_TRUE(machine.importReg(kHeader + "[HKEY_CURRENT_USER\\Software\\Data]\n\"a\"=\"1\"\n"));
+    const std::string hive = machine.root() + "/registry/HKCU.reg";
+    const std::string aside = machine.root() + "/registry/HKCU.aside";
+    RegKey key;
+    ASSERT_EQ(RegKey::open(Hive::CurrentUser, L"Software\\Data", RegAccess::Read, key), kSuccess);
+    ASSERT_EQ(readString(key, L"a"), L"1");
+
+    ASSERT_EQ(std::rename(hive.c_str(), aside.c_str()), 0);
+    ASSERT_EQ(::symlink("HKCU.reg", hive.c_str()), 0);
+    RegKey probe;
+    EXPECT_EQ(RegKey::open(Hive::CurrentUser, L"Software\\Data", RegAccess::Read, probe), kRegistryIoFailed);
+
+    ASSERT_EQ(std::rename(aside.c_str(), hive.c_str()), 0);
+    EXPECT_EQ(RegKey::open(Hive::CurrentUser, L"Software\\Data", RegAccess::Read, probe), kSuccess);
     EXPECT_EQ(readString(key, L"a"), L"1");
 }
 
