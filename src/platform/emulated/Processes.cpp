@@ -464,7 +464,12 @@ bool shellExecute(const ShellExecuteRequest &request, ProcessHandle *process, st
         impl->child = true;
         impl->pidfd = pidfdOpen(pid);
         impl->start = startTime(pid, nullptr);
-        impl->image = program;
+        // The file the system runs, links resolved, as /proc reports it for
+        // opened processes: a link inside C: to a host program must not make
+        // that program terminable.
+        impl->image = emulated::fileops::realPath(program);
+        if (impl->image.empty())
+            impl->image = program;
         *process = ProcessHandle(std::move(impl));
     }
     if (lastError)

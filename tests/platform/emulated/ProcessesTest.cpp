@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 namespace fileops = platform::emulated::fileops;
@@ -103,4 +104,30 @@ TEST(Processes, TerminateGivesTheRequestedExitCode)
     EXPECT_EQ(process.wait(15000), kWaitObject0);
     ASSERT_TRUE(process.exitCode(&code));
     EXPECT_EQ(code, 42u);
+}
+
+// A link inside the machine to a host program starts that program, but its image
+// lies outside the machine: the handle shellExecute returns must refuse to
+// terminate it, as a handle opened on its process id does.
+TEST(Processes, ALinkToAHostProgramDoesNotMakeItTerminable)
+{
+    TempMachine machine;
+    ASSERT_TRUE(machine.isValid()) << machine.error();
+    const std::string sleepProgram = fileops::realPath("/bin/sleep");
+    ASSERT_FALSE(sleepProgram.empty());
+    const std::string link = machine.root() + "/drive_c/Windows/System32/hostsleep";
+    ASSERT_EQ(::symlink(sleepProgram.c_str(), link.c_str()), 0);
+
+    ShellExecuteRequest request;
+    request.mask = kSeeMaskNoCloseProcess | kSeeMaskNoAsync;
+    request.file = L"C:\\Windows\\System32\\hostsleep";
+    request.parameters = L"0.5";
+    ProcessHandle process;
+    ASSERT_TRUE(shellExecute(request, &process, nullptr));
+    ASSERT_TRUE(process.isValid());
+    EXPECT_FALSE(process.terminate(42));
+    EXPECT_EQ(process.wait(15000), kWaitObject0);
+    std::uint32_t code = 1;
+    ASSERT_TRUE(process.exitCode(&code));
+    EXPECT_EQ(code, 0u) << "the host program ran to its end";
 }
