@@ -102,18 +102,24 @@ CleanupScanner::CleanupScanner(QObject *parent)
     const QString localAppData = qEnvironmentVariable("LOCALAPPDATA");
     const QString appData = qEnvironmentVariable("APPDATA");
     const QString temp = QDir::tempPath();
+    // Without LOCALAPPDATA its suffixes alone would name folders at the root
+    // of the drive, far from any profile, and cleaning would empty them; such
+    // paths stay empty instead, which measures 0 and removes nothing.
+    auto local = [&localAppData](const char *suffix) {
+        return localAppData.isEmpty() ? QString() : localAppData + QString::fromLatin1(suffix);
+    };
 
     QStringList chrome = chromiumCachePaths(localAppData,
         {QStringLiteral("Google/Chrome"), QStringLiteral("Google/Chrome Beta"),
          QStringLiteral("Google/Chrome Dev"), QStringLiteral("Google/Chrome SxS")});
     if (chrome.isEmpty())
-        chrome = QStringList{localAppData + QStringLiteral("/Google/Chrome/User Data/Default/Cache")};
+        chrome = QStringList{local("/Google/Chrome/User Data/Default/Cache")};
 
     QStringList edge = chromiumCachePaths(localAppData,
         {QStringLiteral("Microsoft/Edge"), QStringLiteral("Microsoft/Edge Beta"),
          QStringLiteral("Microsoft/Edge Dev"), QStringLiteral("Microsoft/Edge SxS")});
     if (edge.isEmpty())
-        edge = QStringList{localAppData + QStringLiteral("/Microsoft/Edge/User Data/Default/Cache")};
+        edge = QStringList{local("/Microsoft/Edge/User Data/Default/Cache")};
 
     QStringList firefox = firefoxCachePaths(appData, localAppData);
     if (firefox.isEmpty())
@@ -134,9 +140,9 @@ CleanupScanner::CleanupScanner(QObject *parent)
         {QStringLiteral("prefetch"), tr("Prefetch 预读缓存"), QStringLiteral("\u26A1"),
          {windows("C:/Windows/Prefetch")}, 0, true},
         {QStringLiteral("thumbcache"), tr("缩略图缓存"), QStringLiteral("\U0001F5BC\uFE0F"),
-         {localAppData + QStringLiteral("/Microsoft/Windows/Explorer")}, 0, true},
+         {local("/Microsoft/Windows/Explorer")}, 0, true},
         {QStringLiteral("dumps"), tr("崩溃转储文件"), QStringLiteral("\U0001F4A5"),
-         {localAppData + QStringLiteral("/CrashDumps"),
+         {local("/CrashDumps"),
           windows("C:/ProgramData/Microsoft/Windows/WER/ReportArchive"),
           windows("C:/ProgramData/Microsoft/Windows/WER/ReportQueue"),
           windows("C:/Windows/Minidump")},
@@ -184,6 +190,8 @@ void CleanupScanner::storeSize(int index, qint64 size)
 QStringList CleanupScanner::chromiumCachePaths(const QString &localAppData, const QStringList &channels)
 {
     QStringList found;
+    if (localAppData.isEmpty())
+        return found;
     for (const QString &channel : channels) {
         const QString userData = localAppData + QLatin1Char('/') + channel + QStringLiteral("/User Data");
         if (!isFolder(userData))
@@ -234,5 +242,7 @@ QString CleanupScanner::firefoxFallbackPath(const QString &localAppData)
     // one. "*" can never be part of a Windows file name, so this path names
     // where the caches would be without ever existing: it measures 0 and
     // emptying it removes nothing, whatever the disk holds.
+    if (localAppData.isEmpty())
+        return QString();
     return localAppData + QStringLiteral("/Mozilla/Firefox/Profiles/*/cache2");
 }

@@ -154,6 +154,7 @@ private slots:
     void firefoxDiscovery_data();
     void firefoxDiscovery();
     void firefoxFallbackIsSafe();
+    void withoutLocalAppDataNothingLeavesTheMachine();
     void scanMeasuresEveryCategoryInOrder();
     void mrtLogIsCountedAndRemoved();
     void cleanProgress_data();
@@ -503,6 +504,33 @@ void TestCleanupScanner::cleanProgress()
     // A clean leaves the sizes to the next scan.
     for (int i = 0; i < 11; ++i)
         QCOMPARE(scanner.category(i).size, before.at(i));
+}
+
+void TestCleanupScanner::withoutLocalAppDataNothingLeavesTheMachine()
+{
+    // Without the variable, "/CrashDumps" and the like would be folders at the
+    // root of the drive: no path may point there, and a clean of every
+    // category must still run and leave the machine's own folders emptied.
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    const QByteArray saved = qgetenv("LOCALAPPDATA");
+    qunsetenv("LOCALAPPDATA");
+    std::unique_ptr<CleanupScanner> scanner = std::make_unique<CleanupScanner>();
+    qputenv("LOCALAPPDATA", saved);
+
+    const QString root = machine.root();
+    for (const JunkCategory &category : scanner->categories()) {
+        QVERIFY2(!category.paths.isEmpty(), qPrintable(category.id));
+        for (const QString &path : category.paths)
+            QVERIFY2(path.isEmpty() || path.startsWith(root), qPrintable(category.id + QStringLiteral(": ") + path));
+    }
+    QCOMPARE(scanner->category(7).paths, QStringList{QString()});
+
+    QVERIFY(machine.addFile(QStringLiteral("C:/Windows/Minidump/a.dmp"), 100));
+    SignalLog log(scanner.get());
+    scanner->clean({2, 3, 4, 7, 8});
+    QVERIFY(log.waitForCleans(1));
+    QCOMPARE(log.lastFreed, qint64(100));
 }
 
 void TestCleanupScanner::cleanKeepsTheCategoryFolders()
