@@ -69,6 +69,31 @@ TEST(RegistryStore, AnotherProcessChangesTheStoreWhileItIsCached)
               1);
 }
 
+// "reg delete <key> /va" reports failure when a value cannot be deleted (here
+// the store's lock cannot be taken), and deletes only the values once it can.
+TEST(RegistryStore, RegDeleteAllValuesReportsAFailedDeletion)
+{
+    TempMachine machine;
+    ASSERT_TRUE(machine.isValid()) << machine.error();
+    ASSERT_TRUE(fileops::exists(machine.reg())) << "the reg stand-in is not installed";
+    ASSERT_TRUE(machine.importReg(kHeader + "[HKEY_CURRENT_USER\\Software\\Data]\n\"a\"=\"1\"\n\"b\"=\"2\"\n"
+                                  + "[HKEY_CURRENT_USER\\Software\\Data\\Child]\n"));
+    const std::string lock = machine.root() + "/registry/.lock";
+    ::unlink(lock.c_str());
+    ASSERT_TRUE(fileops::makeDirs(lock));
+    EXPECT_NE(TempMachine::run(machine.reg(), {"delete", "HKCU\\Software\\Data", "/va", "/f"}), 0);
+    RegKey key;
+    ASSERT_EQ(RegKey::open(Hive::CurrentUser, L"Software\\Data", RegAccess::Read, key), kSuccess);
+    EXPECT_EQ(readString(key, L"a"), L"1");
+
+    ASSERT_TRUE(fileops::removeTree(lock));
+    EXPECT_EQ(TempMachine::run(machine.reg(), {"delete", "HKCU\\Software\\Data", "/va", "/f"}), 0);
+    std::uint32_t subKeys = 0, values = 0;
+    ASSERT_EQ(key.queryInfo(&subKeys, &values), kSuccess);
+    EXPECT_EQ(values, 0u);
+    EXPECT_EQ(subKeys, 1u);
+}
+
 // Writers in two processes at once lose nothing: each takes the lock, reloads
 // and replaces the file whole.
 TEST(RegistryStore, ConcurrentWritersInTwoProcessesLoseNothing)

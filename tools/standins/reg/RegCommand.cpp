@@ -424,13 +424,22 @@ int RegCommand::remove(const std::vector<std::wstring> &args)
     } else if (allValues) {
         if (!force && !standin::askYesNo(L"Delete all values under the registry key " + key.display + L" (Yes/No)? "))
             return 0;
+        // Only running out of values is success; a value that cannot be
+        // deleted must not be reported as "completed successfully".
+        Status status = kSuccess;
         while (true) {
             wchar_t name[16384];
             std::uint32_t length = 16384;
-            if (handle.enumValue(0, name, &length, nullptr, nullptr, nullptr) != kSuccess)
+            status = handle.enumValue(0, name, &length, nullptr, nullptr, nullptr);
+            if (status != kSuccess)
                 break;
-            if (handle.deleteValue(std::wstring(name, length)) != kSuccess)
+            status = handle.deleteValue(std::wstring(name, length));
+            if (status != kSuccess)
                 break;
+        }
+        if (status != kNoMoreItems) {
+            standin::printError(L"ERROR: Access is denied.");
+            return 1;
         }
     } else {
         if (!force && !standin::askYesNo(L"Permanently delete the registry key " + key.display + L" (Yes/No)? "))
