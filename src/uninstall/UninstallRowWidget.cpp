@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -47,6 +48,16 @@ QLabel *makeLabel(const QString &text, const QString &objectName, QWidget *paren
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+// Tool tips guess rich text from the text itself. Names and publishers are
+// whatever an installer wrote, so one that looks like markup is escaped and
+// shown as the characters it is made of; every other text stays as it is.
+QString toolTipText(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
 }
 
 QString sizeLabelName(qint64 bytes)
@@ -100,13 +111,13 @@ UninstallRowWidget::UninstallRowWidget(const InstalledApp &app, QWidget *parent)
     m_nameLabel = makeLabel(m_app.name, QStringLiteral("RowName"), this);
     m_nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_nameLabel->setMinimumWidth(0);
-    m_nameLabel->setToolTip(m_app.name);
+    m_nameLabel->setToolTip(toolTipText(m_app.name));
     layout->addWidget(m_nameLabel, 1);
 
     layout->addSpacing(12);
     auto *publisherLabel = makeLabel(QString(), QStringLiteral("RowPublisher"), this);
     publisherLabel->setFixedWidth(kPublisherWidth);
-    publisherLabel->setToolTip(m_app.publisher);
+    publisherLabel->setToolTip(toolTipText(m_app.publisher));
     // Elided in the font its style gives it.
     publisherLabel->ensurePolished();
     publisherLabel->setText(publisherLabel->fontMetrics().elidedText(m_app.publisher, Qt::ElideRight,

@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -189,6 +190,7 @@ private slots:
     void selectionCountsVisibleRowsOnly();
     void confirmShowsNameAsText();
     void rowLooks();
+    void rowToolTipsShowMarkupAsText();
     void uninstalledMessageStaysUntilSelectionOrScan();
     void failureOffersForceRemoval();
     void programWithoutUninstaller();
@@ -464,6 +466,21 @@ void TestUninstallPage::rowLooks()
     QTRY_VERIFY(nameLabel->text() != u"Mozilla Firefox"_s && nameLabel->text().endsWith(u"…"_s));
     m_page->resize(980, 640);
     QTRY_COMPARE(nameLabel->text(), u"Mozilla Firefox"_s);
+}
+
+void TestUninstallPage::rowToolTipsShowMarkupAsText()
+{
+    InstalledApp app;
+    app.name = u"<b>Bold</b> <img src='x'> & Co"_s;
+    app.publisher = u"<i>Acme</i>"_s;
+    app.uninstallString = u"unins.exe"_s;
+    UninstallRowWidget row(app);
+    const QLabel *name = row.findChild<QLabel *>(u"RowName"_s);
+    const QLabel *publisher = row.findChild<QLabel *>(u"RowPublisher"_s);
+    QVERIFY(name && publisher);
+    // What the tool tip shows is what a rich-text reading of it gives.
+    QCOMPARE(QTextDocumentFragment::fromHtml(name->toolTip()).toPlainText(), app.name);
+    QCOMPARE(QTextDocumentFragment::fromHtml(publisher->toolTip()).toPlainText(), app.publisher);
 }
 
 void TestUninstallPage::uninstalledMessageStaysUntilSelectionOrScan()
