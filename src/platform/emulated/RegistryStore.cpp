@@ -29,8 +29,12 @@ public:
     {
         m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (m_fd >= 0) {
-            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+            int r;
+            while ((r = ::flock(m_fd, LOCK_EX)) != 0 && errno == EINTR) {
             }
+            // Without the lock a writer in another process could be overwritten:
+            // refuse to write rather than go on unlocked.
+            m_locked = r == 0;
         }
     }
     ~FileLock()
@@ -38,10 +42,11 @@ public:
         if (m_fd >= 0)
             ::close(m_fd); // closing releases the lock
     }
-    bool ok() const { return m_fd >= 0; }
+    bool ok() const { return m_fd >= 0 && m_locked; }
 
 private:
     int m_fd = -1;
+    bool m_locked = false;
 };
 
 const char *hiveFileName(Hive hive)
