@@ -48,6 +48,9 @@ CleanupRowWidget::CleanupRowWidget(const JunkCategory &category, QWidget *parent
     auto *nameLabel = new QLabel(category.name, this);
     nameLabel->setStyleSheet(QStringLiteral("font-size:13px; font-weight:500; color:#0f172a; background:transparent;"));
     auto *pathLabel = new QLabel(category.paths.value(0), this);
+    // Profile folder names come from the disk: a "<" in one is a character,
+    // never the start of markup.
+    pathLabel->setTextFormat(Qt::PlainText);
     pathLabel->setStyleSheet(QStringLiteral("font-size:11px; color:#94a3b8; background:transparent;"));
     // Ignored horizontally: a long path is cut off instead of widening the row.
     pathLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 kMiB = 1048576;
@@ -96,6 +98,7 @@ private slots:
     void sizeBands();
     void anyButtonTogglesARow_data();
     void anyButtonTogglesARow();
+    void pathShowsAsText();
     void startsWithEightOfElevenSelected();
     void selectAllToggles();
     void scanFillsRowsAndCard();
@@ -201,6 +204,21 @@ void TestCleanupPage::anyButtonTogglesARow_data()
     QTest::newRow("left") << Qt::LeftButton;
     QTest::newRow("right") << Qt::RightButton;
     QTest::newRow("middle") << Qt::MiddleButton;
+}
+
+void TestCleanupPage::pathShowsAsText()
+{
+    // A browser profile folder may be named like markup; the row shows the
+    // path with the name as it is on disk.
+    JunkCategory category = sampleCategory();
+    const QString path = QStringLiteral("C:/Users/demo/AppData/Local/Google/Chrome/User Data/<b>x</b>/Cache");
+    category.paths = QStringList{path};
+    CleanupRowWidget row(category);
+    const QList<QLabel *> labels = row.findChildren<QLabel *>();
+    const auto pathLabel = std::find_if(labels.cbegin(), labels.cend(),
+                                        [&path](const QLabel *label) { return label->text() == path; });
+    QVERIFY(pathLabel != labels.cend());
+    QCOMPARE((*pathLabel)->textFormat(), Qt::PlainText);
 }
 
 void TestCleanupPage::anyButtonTogglesARow()
