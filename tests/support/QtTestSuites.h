@@ -8,8 +8,9 @@
 //                                {runTreeSafetyTests, runCleanupScannerTests});
 //   }
 //
-// An executable that needs more before or after its QApplication (a scale
-// factor, the application's style) calls prepareMachine() itself first.
+// An executable of one test class uses NIMBREL_QTEST_MAIN(TestClass) in place of
+// QTEST_MAIN. An executable that needs more before or after its QApplication (a
+// scale factor, the application's style) calls prepareMachine() itself first.
 
 #include <initializer_list>
 
@@ -30,3 +31,14 @@ public:
     // suite passed, else 1.
     static int run(const char *program, int argc, char **argv, std::initializer_list<Suite> suites);
 };
+
+// QTEST_MAIN for one test class, on the machine ctest names: the machine is
+// prepared before the QApplication exists, as in the program itself.
+#define NIMBREL_QTEST_MAIN(TestClass)                                                   \
+    int main(int argc, char **argv)                                                   \
+    {                                                                                 \
+        return QtTestSuites::run(#TestClass, argc, argv, {[](int c, char **v) {       \
+                                     TestClass test;                                  \
+                                     return QTest::qExec(&test, c, v);                \
+                                 }});                                                 \
+    }

@@ -1,5 +1,6 @@
 #include "support/CanaryFiles.h"
 #include "support/MachineFixture.h"
+#include "support/QtTestSuites.h"
 
 #include "platform/Paths.h"
 #include "platform/Registry.h"
@@ -111,5 +112,5 @@ void TestMachineFixture::canariesNoticeDamage()
     QCOMPARE(canaries.damaged(), QStringList({removed, changed}));
 }
 
-QTEST_GUILESS_MAIN(TestMachineFixture)
+NIMBREL_QTEST_MAIN(TestMachineFixture)
 #include "tst_machinefixture.moc"

@@ -2,6 +2,7 @@
 // enough of every kind to look at, and nothing that the hiding rules drop.
 
 #include "support/MachineFixture.h"
+#include "support/QtTestSuites.h"
 #include "uninstall/HiddenNames.h"
 #include "uninstall/InventoryScanner.h"
 #include "uninstall/UninstallCommand.h"
@@ -143,5 +144,5 @@ void TestUninstallDemo::demoUninstallsWork()
     QCOMPARE(after.size(), before.size() - (listedAfter ? 0 : 1));
 }
 
-QTEST_GUILESS_MAIN(TestUninstallDemo)
+NIMBREL_QTEST_MAIN(TestUninstallDemo)
 #include "tst_uninstalldemo.moc"

@@ -4,6 +4,7 @@
 
 #include "UninstallTestData.h"
 #include "support/MachineFixture.h"
+#include "support/QtTestSuites.h"
 #include "uninstall/InventoryScanner.h"
 #include "uninstall/UninstallManager.h"
 #include "uninstall/UserAssist.h"
@@ -290,5 +291,5 @@ void TestUninstallInventory::refreshRunsOnceAtATime()
     QCOMPARE(manager.apps().size(), 300);
 }
 
-QTEST_GUILESS_MAIN(TestUninstallInventory)
+NIMBREL_QTEST_MAIN(TestUninstallInventory)
 #include "tst_uninstallinventory.moc"

@@ -3,6 +3,7 @@
 
 #include "UninstallTestData.h"
 #include "support/MachineFixture.h"
+#include "support/QtTestSuites.h"
 #include "uninstall/UninstallManager.h"
 #include "uninstall/UninstallPage.h"
 #include "uninstall/UninstallRowWidget.h"
@@ -596,5 +597,5 @@ void TestUninstallPage::scansNeverOverlap()
     QCOMPARE(rowsOf(*m_page).size(), 6);
 }
 
-QTEST_MAIN(TestUninstallPage)
+NIMBREL_QTEST_MAIN(TestUninstallPage)
 #include "tst_uninstallpage.moc"

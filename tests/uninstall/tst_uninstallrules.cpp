@@ -1,6 +1,7 @@
 // The inventory's and the runner's text rules, without registry or processes:
 // hiding, dates, classification, order, launch records, sizes and commands.
 
+#include "support/QtTestSuites.h"
 #include "uninstall/AppIcon.h"
 #include "uninstall/AppSizeText.h"
 #include "uninstall/HiddenNames.h"
@@ -500,5 +501,5 @@ void TestUninstallRules::iconReference()
     QCOMPARE(reference.index, index);
 }
 
-QTEST_GUILESS_MAIN(TestUninstallRules)
+NIMBREL_QTEST_MAIN(TestUninstallRules)
 #include "tst_uninstallrules.moc"

@@ -4,6 +4,7 @@
 #include "UninstallTestData.h"
 #include "support/CanaryFiles.h"
 #include "support/MachineFixture.h"
+#include "support/QtTestSuites.h"
 #include "uninstall/UninstallCommand.h"
 #include "uninstall/UninstallHistory.h"
 #include "uninstall/UninstallManager.h"
@@ -500,5 +501,5 @@ void TestUninstallRunner::batchAndSingleUninstallShareTheHistory()
     QCOMPARE(UninstallHistory::fromJson(readAll(manager.historyFilePath())).size(), 7);
 }
 
-QTEST_GUILESS_MAIN(TestUninstallRunner)
+NIMBREL_QTEST_MAIN(TestUninstallRunner)
 #include "tst_uninstallrunner.moc"
