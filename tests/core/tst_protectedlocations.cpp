@@ -1,0 +1,119 @@
+#include "core/PathNames.h"
+#include "core/ProtectedLocations.h"
+#include "support/MachineFixture.h"
+#include "support/QtTestSuites.h"
+
+#include <QtTest>
+
+// Where removing or emptying a folder would take a protected place with it, and
+// which outside names may be joined to a folder.
+class TestProtectedLocations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void coversLocationsAndTheirParents_data();
+    void coversLocationsAndTheirParents();
+    void machineListHasEveryProfileAndRedirectedFolder();
+    void safeComponents_data();
+    void safeComponents();
+};
+
+void TestProtectedLocations::coversLocationsAndTheirParents_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("covered");
+
+    QTest::newRow("drive root") << "C:\\" << true;
+    QTest::newRow("drive root without separator") << "c:" << true;
+    QTest::newRow("other drive root, forward slash") << "D:/" << true;
+    QTest::newRow("share root") << "\\\\server\\share" << true;
+    QTest::newRow("long-prefixed root") << "\\\\?\\C:\\" << true;
+    QTest::newRow("profile") << "C:\\Users\\Ann" << true;
+    QTest::newRow("profile, other case, trailing separator") << "c:\\users\\ANN\\" << true;
+    QTest::newRow("Users, parent of every profile") << "C:\\Users" << true;
+    QTest::newRow("Downloads") << "C:\\Users\\Ann\\Downloads" << true;
+    QTest::newRow("dot-dot back to Documents") << "C:\\Users\\Ann\\AppData\\..\\Documents" << true;
+    QTest::newRow("Program Files") << "C:/Program Files" << true;
+    QTest::newRow("relative path") << "Temp" << true;
+    QTest::newRow("empty path") << "" << true;
+    QTest::newRow("a normal TEMP") << "C:\\Users\\Ann\\AppData\\Local\\Temp" << false;
+    QTest::newRow("a folder inside Downloads") << "C:\\Users\\Ann\\Downloads\\Setup" << false;
+    QTest::newRow("name extending a protected one") << "C:\\Users\\Ann\\Documents2" << false;
+    QTest::newRow("program folder") << "C:\\Program Files\\Acme" << false;
+    QTest::newRow("folder on a share") << "\\\\server\\share\\cache" << false;
+}
+
+void TestProtectedLocations::coversLocationsAndTheirParents()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, covered);
+    const ProtectedLocations locations({QStringLiteral("C:\\Users"), QStringLiteral("C:\\Program Files"),
+                                        QStringLiteral("C:\\Users\\Ann"), QStringLiteral("C:\\Users\\Ann\\Documents"),
+                                        QStringLiteral("C:\\Users\\Ann\\Downloads")});
+    QCOMPARE(locations.covers(path), covered);
+    QCOMPARE(locations.coveredLocation(path).isEmpty(), !covered || path.isEmpty() || path == QLatin1String("Temp"));
+}
+
+void TestProtectedLocations::machineListHasEveryProfileAndRedirectedFolder()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    QVERIFY(machine.addDir(QStringLiteral("C:/Users/ann/Downloads")));
+    QVERIFY(machine.addDir(QStringLiteral("C:/Data/Docs")));
+    QVERIFY(machine.importReg(QStringLiteral(R"(Windows Registry Editor Version 5.00
+
+[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows NT\CurrentVersion\ProfileList\S-1-5-21-1]
+"ProfileImagePath"=hex(2):25,00,53,00,79,00,73,00,74,00,65,00,6d,00,44,00,72,00,69,00,76,00,65,00,25,00,\
+  5c,00,50,00,72,00,6f,00,66,00,69,00,6c,00,65,00,73,00,5c,00,62,00,6f,00,62,00,00,00
+
+[HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders]
+"Personal"="C:\\Data\\Docs"
+)")));
+
+    const ProtectedLocations locations = ProtectedLocations::forThisMachine();
+    const QString hostTemp = machine.hostPath(QStringLiteral("C:/Users/demo/AppData/Local/Temp"));
+    // The machine's own user, listed from C:\Users and the environment.
+    QVERIFY(locations.covers(machine.hostPath(QStringLiteral("C:/Users/demo"))));
+    QVERIFY(!locations.covers(hostTemp));
+    // Another user's folder under C:\Users, a profile elsewhere from the
+    // profile list, and Documents redirected by the shell folders.
+    QVERIFY(locations.covers(QStringLiteral("C:\\Users\\ann\\Downloads")));
+    QVERIFY(locations.covers(QStringLiteral("C:\\Profiles\\bob\\Desktop")));
+    QVERIFY(locations.covers(QStringLiteral("C:\\Profiles")));
+    QVERIFY(locations.covers(machine.hostPath(QStringLiteral("C:/Data/Docs"))));
+    QVERIFY(locations.covers(QStringLiteral("C:\\Data")));
+    QVERIFY(!locations.covers(QStringLiteral("C:\\Data\\Docs\\Old")));
+}
+
+void TestProtectedLocations::safeComponents_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("safe");
+
+    QTest::newRow("plain") << "Acme Tool" << true;
+    QTest::newRow("dotted") << "Acme.Tool 2.0" << true;
+    QTest::newRow("Chromium id") << "aapocclcgogkmnckokdopfmhonfmgoek" << true;
+    QTest::newRow("Firefox id") << "{d10d0bf8-f5b5-c8b4-a8b2-2b9879e08c5d}" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("blank") << "   " << false;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("parent") << ".." << false;
+    QTest::newRow("climbing") << "../../Documents" << false;
+    QTest::newRow("backslash") << "Acme\\Tool" << false;
+    QTest::newRow("slash") << "Acme/Tool" << false;
+    QTest::newRow("drive") << "C:" << false;
+    QTest::newRow("stream") << "file.txt:secret" << false;
+    QTest::newRow("NUL") << QStringLiteral("Acme") + QChar(0) + QStringLiteral("x") << false;
+}
+
+void TestProtectedLocations::safeComponents()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, safe);
+    QCOMPARE(PathNames::isSafeComponent(name), safe);
+}
+
+NIMBREL_QTEST_MAIN(TestProtectedLocations)
+
+#include "tst_protectedlocations.moc"
