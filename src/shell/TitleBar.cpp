@@ -1,6 +1,7 @@
 #include "shell/TitleBar.h"
 
 #include "shell/LanguageSetting.h"
+#include "shell/TranslationChoice.h"
 #include "shell/WinButton.h"
 
 #include <QAction>
@@ -59,9 +60,12 @@ const LanguageEntry languageEntries[] = {
 TitleBar::TitleBar(QWidget *parent)
     : QWidget(parent)
 {
-    // Without a stored choice the menu shows Simplified Chinese, whatever the
-    // interface language came from.
-    m_currentLanguage = LanguageSetting::read(QStringLiteral("zh_CN"));
+    // A stored choice is checked as it stands; without one the menu checks the
+    // language the interface was started in (derived from the system locale),
+    // so every other language, Simplified Chinese included, can be chosen.
+    m_currentLanguage = LanguageSetting::read();
+    if (m_currentLanguage.isEmpty())
+        m_currentLanguage = TranslationChoice::codeInUse();
 
     setObjectName(QStringLiteral("TitleBar"));
     setFixedHeight(40);

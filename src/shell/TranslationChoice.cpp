@@ -16,6 +16,7 @@ const QStringList ownCataloguePrefixes = {
     QStringLiteral("it"), QStringLiteral("ar"), QStringLiteral("tr")};
 
 Q_GLOBAL_STATIC(QTranslator, processTranslator)
+Q_GLOBAL_STATIC(QString, chosenCode)
 
 } // namespace
 
@@ -57,7 +58,15 @@ QString TranslationChoice::install(const QString &storedLanguage, const QString 
         qDebug() << "[Main] Translation not found, using default";
     }
     qDebug() << "=====================================";
+    *chosenCode() = code;
     return code;
+}
+
+QString TranslationChoice::codeInUse()
+{
+    if (!chosenCode()->isEmpty())
+        return *chosenCode();
+    return codeFor(LanguageSetting::read(), QLocale::system().name());
 }
 
 QString TranslationChoice::installForProcess()

@@ -25,4 +25,9 @@ public:
     // The same with the stored setting, the system locale and the process-wide
     // translator (created on first use, installed at most once).
     static QString installForProcess();
+
+    // The code the process runs with: the one install() chose last, or before
+    // it ran, the one it would choose now from the stored setting and the system
+    // locale. This is the language the interface is shown in, stored or not.
+    static QString codeInUse();
 };

@@ -1,10 +1,13 @@
 #include "ShellTestSupport.h"
 
+#include "shell/TranslationChoice.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QObject>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 namespace ShellTestSupport {
 
@@ -47,6 +50,17 @@ void clearLanguageSetting()
     QSettings settings(QStringLiteral("Corvantis"), QStringLiteral("Nimbrel"));
     settings.remove(QStringLiteral("language"));
     settings.sync();
+}
+
+void startInLanguage(const QString &storedLanguage, const QString &systemLocale)
+{
+    if (!storedLanguage.isEmpty()) {
+        QSettings settings(QStringLiteral("Corvantis"), QStringLiteral("Nimbrel"));
+        settings.setValue(QStringLiteral("language"), storedLanguage);
+        settings.sync();
+    }
+    QTranslator translator; // removes itself from the application when it goes
+    TranslationChoice::install(storedLanguage, systemLocale, &translator);
 }
 
 QString storedLanguage()

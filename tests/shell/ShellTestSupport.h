@@ -14,6 +14,11 @@ namespace ShellTestSupport {
 void clearLanguageSetting();
 // The stored language, or "<absent>".
 QString storedLanguage();
+// Stores language (unless empty) and runs the start-up's choice of catalogue as
+// if the system locale were systemLocale, so the process's language in use is
+// what such a start would give. The catalogue itself is not left installed:
+// the tests read the untranslated texts.
+void startInLanguage(const QString &storedLanguage, const QString &systemLocale);
 
 // Takes over QDesktopServices::openUrl for web addresses for the whole run: the
 // tests record what would be opened and never start a browser.

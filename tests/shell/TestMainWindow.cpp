@@ -83,6 +83,7 @@ private slots:
     void helpAndSupportOpenCatalogueLinks();
     void languageChangeAnnouncesAndRestarts_data();
     void languageChangeAnnouncesAndRestarts();
+    void simplifiedChineseFromAnEnglishFirstRun();
     void restartFailureKeepsWindowOpen();
 
 private:
@@ -95,6 +96,8 @@ private:
 void TestMainWindow::init()
 {
     ShellTestSupport::clearLanguageSetting();
+    // A first start on a German system: none of the cases below chooses German.
+    ShellTestSupport::startInLanguage(QString(), QStringLiteral("de_DE"));
     ShellTestSupport::openedUrls().clear();
 }
 
@@ -331,6 +334,7 @@ void TestMainWindow::languageChangeAnnouncesAndRestarts_data()
     QTest::newRow("Japanese by its name") << "ja" << "日本語";
     QTest::newRow("traditional Chinese") << "zh_TW" << "Traditional Chinese";
     QTest::newRow("English") << "en" << "English";
+    QTest::newRow("simplified Chinese") << "zh_CN" << "Simplified Chinese";
 }
 
 void TestMainWindow::languageChangeAnnouncesAndRestarts()
@@ -359,6 +363,29 @@ void TestMainWindow::languageChangeAnnouncesAndRestarts()
     QCOMPARE(restarts.at(0).program, QCoreApplication::applicationFilePath());
     QCOMPARE(restarts.at(0).arguments, QCoreApplication::arguments().mid(1));
     QCOMPARE(ShellTestSupport::storedLanguage(), code);
+}
+
+// On an English system with nothing stored the interface is English; choosing
+// Simplified Chinese is a change like any other, stored and restarted.
+void TestMainWindow::simplifiedChineseFromAnEnglishFirstRun()
+{
+    ShellTestSupport::startInLanguage(QString(), QStringLiteral("en_US"));
+    showWindow();
+    int restarts = 0;
+    m_window->setRestarter([&](const QString &, const QStringList &) {
+        ++restarts;
+        return true;
+    });
+
+    BoxSeen box;
+    UiScript script;
+    addLanguageChoice(script, m_window->titleBar(), QStringLiteral("zh_CN")).thenMessageBox(readAndAccept(&box));
+    QTest::mouseClick(m_window->titleBar()->menuButton(), Qt::LeftButton);
+    QVERIFY2(script.finished(), qPrintable(script.failure()));
+
+    QCOMPARE(box.title, QStringLiteral("Language Changed"));
+    QCOMPARE(restarts, 1);
+    QCOMPARE(ShellTestSupport::storedLanguage(), QStringLiteral("zh_CN"));
 }
 
 void TestMainWindow::restartFailureKeepsWindowOpen()

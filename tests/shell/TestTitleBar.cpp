@@ -77,6 +77,8 @@ private:
 void TestTitleBar::init()
 {
     ShellTestSupport::clearLanguageSetting();
+    // A first start on an English system unless a case says otherwise.
+    ShellTestSupport::startInLanguage(QString(), QStringLiteral("en_US"));
 }
 
 void TestTitleBar::cleanup()
@@ -116,38 +118,45 @@ void TestTitleBar::languageEntries()
 void TestTitleBar::checkedLanguage_data()
 {
     QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("systemLocale");
     QTest::addColumn<QString>("checked");
-    QTest::newRow("nothing stored shows simplified Chinese") << "" << "zh_CN";
-    QTest::newRow("stored German") << "de" << "de";
-    QTest::newRow("stored Turkish") << "tr" << "tr";
-    QTest::newRow("stored code without entry") << "xx" << "";
+    QTest::newRow("English system, nothing stored") << "" << "en_US" << "en";
+    QTest::newRow("Chinese system, nothing stored") << "" << "zh_CN" << "zh_CN";
+    QTest::newRow("Hong Kong system reads traditional") << "" << "zh_HK" << "zh_TW";
+    QTest::newRow("Austrian system reads German") << "" << "de_AT" << "de";
+    QTest::newRow("Swedish system falls back to English") << "" << "sv_SE" << "en";
+    QTest::newRow("stored German on an English system") << "de" << "en_US" << "de";
+    QTest::newRow("stored Turkish on a Chinese system") << "tr" << "zh_CN" << "tr";
+    QTest::newRow("stored code without entry") << "xx" << "en_US" << "";
 }
 
 void TestTitleBar::checkedLanguage()
 {
     QFETCH(QString, stored);
+    QFETCH(QString, systemLocale);
     QFETCH(QString, checked);
-    if (!stored.isEmpty())
-        LanguageSetting::write(stored);
+    ShellTestSupport::startInLanguage(stored, systemLocale);
     buildWindow();
-    QCOMPARE(m_titleBar->currentLanguage(), stored.isEmpty() ? QStringLiteral("zh_CN") : stored);
+    QCOMPARE(m_titleBar->currentLanguage(), stored.isEmpty() ? checked : stored);
     QCOMPARE(checkedCodes(*m_titleBar), checked.isEmpty() ? QStringList() : QStringList{checked});
 }
 
 void TestTitleBar::choosingCheckedLanguageDoesNothing_data()
 {
     QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("systemLocale");
     QTest::addColumn<QString>("code");
-    QTest::newRow("first run, simplified Chinese") << "" << "zh_CN";
-    QTest::newRow("stored Korean") << "ko" << "ko";
+    QTest::newRow("first run on an English system, English") << "" << "en_GB" << "en";
+    QTest::newRow("first run on a Chinese system, simplified Chinese") << "" << "zh_CN" << "zh_CN";
+    QTest::newRow("stored Korean") << "ko" << "en_US" << "ko";
 }
 
 void TestTitleBar::choosingCheckedLanguageDoesNothing()
 {
     QFETCH(QString, stored);
+    QFETCH(QString, systemLocale);
     QFETCH(QString, code);
-    if (!stored.isEmpty())
-        LanguageSetting::write(stored);
+    ShellTestSupport::startInLanguage(stored, systemLocale);
     buildWindow();
     QSignalSpy changed(m_titleBar, &TitleBar::languageChanged);
 
