@@ -158,6 +158,15 @@ void MainWindow::centreOnScreen()
     if (!screen)
         return;
     move(screen->geometry().center() - rect().center());
+
+    // On a screen smaller than the window (1366 x 768 at 125 %) the centred
+    // window would start above the screen, its title bar out of reach. Keep it
+    // inside the available area, the title bar first.
+    const QRect available = screen->availableGeometry();
+    QPoint topLeft = pos();
+    topLeft.setX(qMax(available.left(), qMin(topLeft.x(), available.right() + 1 - width())));
+    topLeft.setY(qMax(available.top(), qMin(topLeft.y(), available.bottom() + 1 - height())));
+    move(topLeft);
 }
 
 void MainWindow::onNavChanged(int index)

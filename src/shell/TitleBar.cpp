@@ -182,10 +182,16 @@ void TitleBar::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_dragging && (event->buttons() & Qt::LeftButton)) {
         if (m_maximized) {
-            // The main window restores itself before this returns; the restored
-            // window then hangs centred under the cursor.
+            // The main window restores itself before the emit returns, but its
+            // new size reaches the widgets only later: the title bar still has
+            // its maximized width here. The restored width is the window's
+            // normal geometry less what lies beside the title bar (the sidebar).
+            QWidget *topLevel = window();
+            const int besideTitleBar = topLevel->width() - width();
+            const QRect restored = topLevel->normalGeometry();
             emit maximizeRequested();
-            m_dragPosition = QPoint(width() / 2, height() / 2);
+            const int restoredWidth = restored.isValid() ? restored.width() - besideTitleBar : width();
+            m_dragPosition = QPoint(restoredWidth / 2, height() / 2);
         }
         window()->move(event->globalPosition().toPoint() - m_dragPosition);
     }

@@ -73,9 +73,13 @@ void WinButton::paintEvent(QPaintEvent *event)
         break;
     case Restore: {
         painter.drawRect(cx - 2, cy - 5, 7, 7);
-        // The front square is filled so that it hides the rear square's corner.
+        // The front square hides the rear square's corner: filled with the
+        // title bar's white (the palette's window colour is transparent on
+        // this button), and shaded like the rest of the button when hovered.
         const QRect front(cx - 5, cy - 2, 7, 7);
-        painter.fillRect(front, m_hovered ? hoverShade : palette().color(QPalette::Window));
+        painter.fillRect(front, Qt::white);
+        if (m_hovered)
+            painter.fillRect(front, hoverShade);
         painter.drawRect(front);
         break;
     }

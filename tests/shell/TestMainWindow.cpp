@@ -26,6 +26,7 @@
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -77,6 +78,7 @@ private slots:
     void maximizeAndRestore();
     void dragMovesWindow();
     void dragRestoresMaximizedWindowUnderCursor();
+    void windowStaysOnScreen();
     void closeButtonClosesWindow();
     void aboutBox();
     void helpAndSupportOpenCatalogueLinks_data();
@@ -249,16 +251,47 @@ void TestMainWindow::dragRestoresMaximizedWindowUnderCursor()
     QTest::mouseClick(titleBar->maximizeButton(), Qt::LeftButton);
     QTRY_VERIFY(m_window->isMaximized());
 
-    QTest::mousePress(titleBar, Qt::LeftButton, Qt::NoModifier, QPoint(300, 20));
-    const QPoint cursor = titleBar->mapToGlobal(QPoint(340, 25));
-    QTest::mouseMove(titleBar, QPoint(340, 25));
-    QTest::mouseRelease(titleBar, Qt::LeftButton, Qt::NoModifier, QPoint(340, 25));
+    // Pressed only once the maximized geometry has reached the widgets, as a
+    // user's press would be: the title bar is then far wider than restored.
+    const QRect available = m_window->screen()->availableGeometry();
+    QTRY_COMPARE(m_window->width(), available.width());
+    const int besideTitleBar = m_window->width() - titleBar->width();
+    QTRY_VERIFY(titleBar->width() > 980 - besideTitleBar);
+
+    const QPoint press(titleBar->width() - 200, 20);
+    QTest::mousePress(titleBar, Qt::LeftButton, Qt::NoModifier, press);
+    const QPoint cursor = titleBar->mapToGlobal(press + QPoint(40, 5));
+    QTest::mouseMove(titleBar, press + QPoint(40, 5));
+    QTest::mouseRelease(titleBar, Qt::LeftButton, Qt::NoModifier, press + QPoint(40, 5));
 
     QTRY_VERIFY(!m_window->isMaximized());
     QVERIFY(!m_window->isMaximizedByTitleBar());
     QCOMPARE(titleBar->maximizeButton()->type(), int(WinButton::Maximize));
-    // The restored window hangs with the title bar's middle under the cursor.
-    QTRY_COMPARE(m_window->pos(), cursor - QPoint(titleBar->width() / 2, titleBar->height() / 2));
+    // The restored window hangs by half its title bar's restored width under
+    // the cursor, which stays over the restored title bar.
+    QTRY_COMPARE(m_window->width(), 980);
+    const int restoredTitleBarWidth = 980 - besideTitleBar;
+    QTRY_COMPARE(m_window->pos(), cursor - QPoint(restoredTitleBarWidth / 2, titleBar->height() / 2));
+    QVERIFY(titleBar->rect().contains(titleBar->mapFromGlobal(cursor)));
+}
+
+// Centred on the screen; on a screen smaller than the window (the suite runs
+// once more on 1366 x 768 at 150 %) kept inside the available area, title bar
+// first, so it can still be grabbed.
+void TestMainWindow::windowStaysOnScreen()
+{
+    showWindow();
+    const QScreen *screen = m_window->screen();
+    const QRect available = screen->availableGeometry();
+    const QRect frame = m_window->frameGeometry();
+    QVERIFY2(frame.top() >= available.top() && frame.left() >= available.left(),
+             qPrintable(QStringLiteral("window at %1,%2").arg(frame.left()).arg(frame.top())));
+    if (frame.width() <= available.width() && frame.height() <= available.height()) {
+        QVERIFY(available.contains(frame));
+        QCOMPARE(m_window->pos(), screen->geometry().center() - m_window->rect().center());
+    } else {
+        QCOMPARE(frame.topLeft(), available.topLeft());
+    }
 }
 
 void TestMainWindow::closeButtonClosesWindow()

@@ -67,6 +67,7 @@ private slots:
     void hoveredButtons();
     void setMaximizedSwapsGlyphAndToolTip_data();
     void setMaximizedSwapsGlyphAndToolTip();
+    void restoreGlyphFrontSquareHidesRearCorner();
 
 private:
     QWidget *m_window = nullptr;
@@ -292,6 +293,24 @@ void TestTitleBar::setMaximizedSwapsGlyphAndToolTip()
     QCOMPARE(m_titleBar->maximizeButton()->type(), type);
     QCOMPARE(m_titleBar->maximizeButton()->toolTip(), toolTip);
     QCOMPARE(m_titleBar->isMaximized(), maximized);
+}
+
+void TestTitleBar::restoreGlyphFrontSquareHidesRearCorner()
+{
+    buildWindow();
+    m_titleBar->setMaximized(true);
+    WinButton *button = m_titleBar->maximizeButton();
+    const qreal ratio = m_titleBar->devicePixelRatioF();
+    const QImage image = m_titleBar->grab().toImage();
+    auto pixelAt = [&](int dx, int dy) {
+        const QPoint centre(button->width() / 2, button->height() / 2);
+        return image.pixelColor(button->mapTo(m_titleBar, centre + QPoint(dx, dy)) * ratio);
+    };
+    // The rear square's top edge is drawn; its left edge, where it passes
+    // behind the front square, is covered by the front square's white.
+    QVERIFY2(pixelAt(0, -5).lightness() < 240, qPrintable(pixelAt(0, -5).name()));
+    for (int dy : {-1, 0, 1})
+        QCOMPARE(pixelAt(-2, dy), QColor(Qt::white));
 }
 
 int runTitleBarTests(int argc, char **argv)

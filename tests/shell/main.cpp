@@ -12,13 +12,50 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 
 #include <cstdio>
+
+namespace {
+
+// The offscreen platform's one screen is 800 x 600 unless told otherwise. The
+// suite runs on a wide screen (TST_SHELL_SCREEN overrides it, "1366x768" for
+// the small-screen run), so that maximized and restored geometries differ.
+bool chooseScreen()
+{
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen"))
+        return true;
+    QString size = qEnvironmentVariable("TST_SHELL_SCREEN");
+    if (size.isEmpty())
+        size = QStringLiteral("3840x2160");
+    const QStringList parts = size.split(QLatin1Char('x'));
+    const QString folder = qEnvironmentVariable("NIMBREL_TEST_TMP");
+    if (parts.size() != 2 || folder.isEmpty() || !QDir().mkpath(folder))
+        return false;
+    const QString path = folder + QStringLiteral("/offscreen-screen.json");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray config = QStringLiteral(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96}]})")
+                                  .arg(parts.at(0), parts.at(1))
+                                  .toUtf8();
+    if (file.write(config) != config.size() || !file.flush())
+        return false;
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(path));
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     if (!QtTestSuites::prepareMachine("tst_shell"))
         return 1;
+    if (!chooseScreen()) {
+        std::fprintf(stderr, "tst_shell: could not describe the offscreen screen\n");
+        return 1;
+    }
     qputenv("QT_SCALE_FACTOR", "1.5");
     AppStartup::prepareHighDpi();
     QApplication app(argc, argv);
