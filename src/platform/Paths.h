@@ -13,8 +13,10 @@ namespace platform {
 // Windows path can never reach a file outside the machine.
 std::wstring hostPath(const std::wstring &windowsPath);
 
-// The reverse for display and for values written back into the registry:
-// a host path inside the machine as "C:\\...", anything else under "Z:\\".
+// The reverse for display, for the shell and for values written back into the
+// registry, always with backslashes: on Windows "C:/Program Files/X" becomes
+// "C:\\Program Files\\X"; on the emulated machine a host path inside the
+// machine becomes "C:\\...", anything else lies under "Z:\\".
 std::wstring windowsPath(const std::wstring &hostPath);
 
 // Prepares the process before any other code runs (called first thing in main,

@@ -45,10 +45,15 @@ public:
     ProcessHandle &operator=(const ProcessHandle &) = delete;
 
     // OpenProcess without handle inheritance. An invalid handle when refused.
+    // Ask for what the next step needs only: QueryLimitedInformation to read
+    // (protected processes refuse more) and Terminate in a handle of its own.
     static ProcessHandle open(std::uint32_t access, std::uint32_t processId);
 
     bool isValid() const;
     void close();
+
+    // GetProcessId; 0 for an invalid handle.
+    std::uint32_t processId() const;
 
     // QueryFullProcessImageNameW (Win32 path form). size: in, the buffer's size
     // in units; out, the path's length. kInsufficientBuffer when it does not fit.

@@ -10,8 +10,15 @@ namespace platform {
 
 enum class Hive { LocalMachine, CurrentUser };
 
-// Access rights, numerically the Win32 ones (KEY_READ, KEY_WRITE, KEY_ALL_ACCESS).
-enum class RegAccess : std::uint32_t { Read = 0x20019, Write = 0x20006, AllAccess = 0xF003F };
+// Access rights, numerically the Win32 ones (KEY_READ, KEY_WRITE, KEY_ALL_ACCESS,
+// and DELETE | KEY_ENUMERATE_SUB_KEYS | KEY_QUERY_VALUE, the rights RegDeleteTreeW
+// documents for the key it is called on).
+enum class RegAccess : std::uint32_t {
+    Read = 0x20019,
+    Write = 0x20006,
+    AllAccess = 0xF003F,
+    DeleteTree = 0x10009,
+};
 
 // Value types, numerically the Win32 REG_* constants.
 enum class RegType : std::uint32_t {
@@ -59,13 +66,14 @@ public:
 
     // RegQueryValueExW. An empty name is the default value. data may be null to
     // ask for the size only. kMoreData when the data do not fit (dataSize then
-    // holds the size needed); kFileNotFound when the value does not exist.
+    // holds the size needed and the buffer's content is undefined);
+    // kFileNotFound when the value does not exist.
     Status queryValue(const std::wstring &name, RegType *type, std::uint8_t *data,
                       std::uint32_t *dataSize) const;
 
     // RegEnumValueW with the same buffer rules as enumKey and queryValue.
-    // kMoreData when the name or the data do not fit (buffers left untouched),
-    // kNoMoreItems past the last value.
+    // kMoreData when the name or the data do not fit (the buffers' content is
+    // then undefined), kNoMoreItems past the last value.
     Status enumValue(std::uint32_t index, wchar_t *name, std::uint32_t *nameLength, RegType *type,
                      std::uint8_t *data, std::uint32_t *dataSize) const;
 
@@ -74,6 +82,8 @@ public:
 
     // RegDeleteTreeW: deletes the named subkey with everything below it
     // (an empty name deletes this key's contents). kFileNotFound when it is gone.
+    // This key must be open with RegAccess::DeleteTree (or AllAccess); an empty
+    // name also needs the right to set values.
     Status deleteTree(const std::wstring &subKey) const;
 
     // RegDeleteValueW.

@@ -201,6 +201,11 @@ void ProcessHandle::close()
     ProcessTable::instance().reapEnded();
 }
 
+std::uint32_t ProcessHandle::processId() const
+{
+    return d ? static_cast<std::uint32_t>(d->pid) : 0;
+}
+
 Status ProcessHandle::queryImageName(wchar_t *buffer, std::uint32_t *size) const
 {
     if (!d)

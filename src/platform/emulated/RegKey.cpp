@@ -16,6 +16,7 @@ namespace {
 constexpr std::uint32_t kKeyQueryValue = 0x0001;
 constexpr std::uint32_t kKeySetValue = 0x0002;
 constexpr std::uint32_t kKeyEnumerateSubKeys = 0x0008;
+constexpr std::uint32_t kDelete = 0x00010000;
 } // namespace
 
 struct RegKey::Impl
@@ -286,6 +287,10 @@ Status RegKey::deleteTree(const std::wstring &subKey) const
     const Status split = emulated::splitKeyPath(subKey, &components);
     if (split != kSuccess)
         return split;
+    // The rights RegDeleteTreeW documents; Windows may refuse a handle with
+    // fewer, so the emulated machine always does.
+    if (!d->allows(kDelete | kKeyEnumerateSubKeys | kKeyQueryValue))
+        return kAccessDenied;
     if (components.empty() && !d->allows(kKeySetValue))
         return kAccessDenied;
     return d->modifyNode([&](RegNode *node, bool *changed) -> Status {

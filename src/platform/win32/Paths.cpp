@@ -1,7 +1,9 @@
 #include "platform/Paths.h"
 
-// On Windows the program sees the machine it runs on: paths are used as they
-// are and there is no environment to prepare.
+// On Windows the program sees the machine it runs on: paths are opened as they
+// are and there is no environment to prepare. Paths handed out for display and
+// to the shell take the backslash form, since Qt hands out forward slashes and
+// the shell's parser does not accept them everywhere.
 
 namespace platform {
 
@@ -12,7 +14,12 @@ std::wstring hostPath(const std::wstring &windowsPath)
 
 std::wstring windowsPath(const std::wstring &hostPath)
 {
-    return hostPath;
+    std::wstring path = hostPath;
+    for (wchar_t &ch : path) {
+        if (ch == L'/')
+            ch = L'\\';
+    }
+    return path;
 }
 
 bool prepareProcessEnvironment(std::wstring *error)

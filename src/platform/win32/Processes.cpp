@@ -91,6 +91,11 @@ void ProcessHandle::close()
     d.reset();
 }
 
+std::uint32_t ProcessHandle::processId() const
+{
+    return isValid() ? GetProcessId(d->process.get()) : 0;
+}
+
 Status ProcessHandle::queryImageName(wchar_t *buffer, std::uint32_t *size) const
 {
     if (!isValid())

@@ -6,6 +6,12 @@
 
 namespace platform {
 
+// Keys are opened without a view flag, and the inventory reads the plain and the
+// WOW6432Node branches side by side: right only in a 64-bit process, where the
+// plain path is the 64-bit view. A 32-bit build would be redirected to the
+// 32-bit view twice and list the wrong programs, so it is refused outright.
+static_assert(sizeof(void *) == 8, "Nimbrel is built for 64-bit Windows only");
+
 // The API's numbers are Windows' own; the calls below pass them straight on.
 static_assert(kSuccess == ERROR_SUCCESS && kFileNotFound == ERROR_FILE_NOT_FOUND
               && kAccessDenied == ERROR_ACCESS_DENIED && kInvalidHandle == ERROR_INVALID_HANDLE
@@ -13,7 +19,9 @@ static_assert(kSuccess == ERROR_SUCCESS && kFileNotFound == ERROR_FILE_NOT_FOUND
               && kNoMoreItems == ERROR_NO_MORE_ITEMS && kKeyDeleted == ERROR_KEY_DELETED);
 static_assert(static_cast<REGSAM>(RegAccess::Read) == KEY_READ
               && static_cast<REGSAM>(RegAccess::Write) == KEY_WRITE
-              && static_cast<REGSAM>(RegAccess::AllAccess) == KEY_ALL_ACCESS);
+              && static_cast<REGSAM>(RegAccess::AllAccess) == KEY_ALL_ACCESS
+              && static_cast<REGSAM>(RegAccess::DeleteTree)
+                  == (DELETE | KEY_ENUMERATE_SUB_KEYS | KEY_QUERY_VALUE));
 static_assert(static_cast<DWORD>(RegType::String) == REG_SZ
               && static_cast<DWORD>(RegType::ExpandString) == REG_EXPAND_SZ
               && static_cast<DWORD>(RegType::Binary) == REG_BINARY

@@ -120,12 +120,19 @@ std::optional<std::wstring> ServiceManager::binaryPath(const std::wstring &servi
         || GetLastError() != ERROR_INSUFFICIENT_BUFFER) {
         return std::nullopt;
     }
+    // The configuration can grow between the size probe and the read (an
+    // installer changing the service meanwhile): then the read asks for more
+    // again, with the new size. A few rounds are enough for any real change.
     RecordBuffer buffer;
-    buffer.resize(bytesNeeded);
-    auto *config = reinterpret_cast<QUERY_SERVICE_CONFIGW *>(buffer.bytes());
-    if (!QueryServiceConfigW(service.get(), config, buffer.size(), &bytesNeeded))
-        return std::nullopt;
-    return std::wstring(config->lpBinaryPathName ? config->lpBinaryPathName : L"");
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        buffer.resize(bytesNeeded);
+        auto *config = reinterpret_cast<QUERY_SERVICE_CONFIGW *>(buffer.bytes());
+        if (QueryServiceConfigW(service.get(), config, buffer.size(), &bytesNeeded))
+            return std::wstring(config->lpBinaryPathName ? config->lpBinaryPathName : L"");
+        if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || bytesNeeded <= buffer.size())
+            return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 } // namespace platform

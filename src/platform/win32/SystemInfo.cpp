@@ -50,6 +50,11 @@ bool diskFreeSpace(const std::wstring &path, DiskSpace *space)
 
 std::uint32_t logicalProcessorCount()
 {
+    // GetSystemInfo counts the calling thread's processor group only, at most
+    // 64 processors; machines with more have several groups.
+    const DWORD count = GetActiveProcessorCount(ALL_PROCESSOR_GROUPS);
+    if (count != 0)
+        return count;
     SYSTEM_INFO info{};
     GetSystemInfo(&info);
     return info.dwNumberOfProcessors;

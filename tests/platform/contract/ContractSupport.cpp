@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -118,18 +119,42 @@ std::wstring childProgram()
 #endif
 }
 
+bool localMachineIsWritable()
+{
+    static const bool writable = [] {
+        platform::RegKey root;
+        return platform::RegKey::create(platform::Hive::LocalMachine, kRegistryRoot, root)
+            == platform::kSuccess;
+    }();
+    return writable;
+}
+
 bool removeSharedLeftovers()
 {
     bool removed = true;
     for (const platform::Hive hive : {platform::Hive::CurrentUser, platform::Hive::LocalMachine}) {
-        platform::RegKey software;
-        if (platform::RegKey::open(hive, L"Software", platform::RegAccess::AllAccess, software)
-            != platform::kSuccess) {
+        // A root that is not there is clean; one that cannot be looked at is
+        // not known to be.
+        platform::RegKey root;
+        const platform::Status opened =
+            platform::RegKey::open(hive, kRegistryRoot, platform::RegAccess::Read, root);
+        if (opened == platform::kFileNotFound)
+            continue;
+        if (opened != platform::kSuccess) {
+            std::fprintf(stderr, "cannot open the contract root of a hive: error %d\n", opened);
+            removed = false;
             continue;
         }
-        const platform::Status status = software.deleteTree(L"NimbrelContract");
-        if (status != platform::kSuccess && status != platform::kFileNotFound)
+        root.close();
+        platform::RegKey software;
+        const platform::Status status =
+            platform::RegKey::open(hive, L"Software", platform::RegAccess::DeleteTree, software);
+        const platform::Status deleted =
+            status == platform::kSuccess ? software.deleteTree(L"NimbrelContract") : status;
+        if (deleted != platform::kSuccess && deleted != platform::kFileNotFound) {
+            std::fprintf(stderr, "cannot remove the contract root of a hive: error %d\n", deleted);
             removed = false;
+        }
     }
     // Each test removes its own folder; only the empty parent is left. A
     // folder that still holds something is kept and reported.

@@ -31,8 +31,13 @@ std::wstring childFileName();
 // The child program the build puts next to this one, as a host path.
 std::wstring childProgram();
 
+// Whether this run may create keys below HKEY_LOCAL_MACHINE\Software: on
+// Windows only an elevated run may (Wine and the emulated machine always do).
+bool localMachineIsWritable();
+
 // Deletes both hives' kRegistryRoot trees and the kMachineFolder when the tests
-// have left it empty. True when nothing is left behind.
+// have left it empty. True when nothing is left behind; false as well when a
+// hive's root could not be opened to check.
 bool removeSharedLeftovers();
 
 } // namespace contract

@@ -90,9 +90,10 @@ protected:
         return m_started.back();
     }
 
-    // The processes of the snapshot that run the given image, opened the way
-    // the force removal opens them. Other tests may run copies of the child at
-    // the same time; the image path tells them apart.
+    // The processes of the snapshot that run the given image, opened for
+    // reading only: protected processes refuse a handle that also asks for
+    // termination, and then not even their image could be read. Other tests may
+    // run copies of the child at the same time; the image path tells them apart.
     static std::vector<ProcessHandle> openByImage(const std::wstring &image)
     {
         std::vector<ProcessHandle> found;
@@ -103,9 +104,8 @@ protected:
         for (const ProcessEntry &entry : *snapshot) {
             if (!contract::equalsIgnoringCase(entry.exeFile, contract::childFileName()))
                 continue;
-            ProcessHandle process = ProcessHandle::open(
-                processAccess::Terminate | processAccess::QueryLimitedInformation,
-                entry.processId);
+            ProcessHandle process =
+                ProcessHandle::open(processAccess::QueryLimitedInformation, entry.processId);
             if (!process.isValid())
                 continue;
             std::vector<wchar_t> buffer(260, 0);
@@ -167,7 +167,11 @@ TEST_F(ChildProcessContract, ChildIsInTheSnapshotWithItsImagePathAndCanBeTermina
     std::uint32_t tooSmallSize = 5;
     EXPECT_EQ(found[0].queryImageName(tooSmall.data(), &tooSmallSize), kInsufficientBuffer);
 
-    EXPECT_TRUE(found[0].terminate(42));
+    // Termination is asked for on its own, after the image said which process it is.
+    EXPECT_FALSE(found[0].terminate(42)) << "a handle opened for reading terminated";
+    const ProcessHandle terminator = ProcessHandle::open(processAccess::Terminate, found[0].processId());
+    ASSERT_TRUE(terminator.isValid());
+    EXPECT_TRUE(terminator.terminate(42));
     EXPECT_EQ(child.wait(kWaitLimitMs), kWaitObject0);
     std::uint32_t exitCode = 0;
     ASSERT_TRUE(child.exitCode(&exitCode));

@@ -21,6 +21,8 @@ class RegistryContract : public testing::TestWithParam<Hive>
 protected:
     void SetUp() override
     {
+        if (hive() == Hive::LocalMachine && !contract::localMachineIsWritable())
+            GTEST_SKIP() << "HKEY_LOCAL_MACHINE needs administrator rights and this run is not elevated";
         m_name = contract::currentTestName();
         m_path = contract::kRegistryRoot + L"\\" + m_name;
         removeTestKey();
@@ -209,8 +211,10 @@ TEST_P(RegistryContract, MissingKeysAndValuesAreFileNotFound)
 }
 
 // The product reads values into fixed buffers (2048, 512 and 64 bytes) and
-// relies on "more data" leaving the buffer alone and reporting the size needed.
-TEST_P(RegistryContract, QueryValueReportsMoreDataAndTheSizeWithoutTouchingTheBuffer)
+// relies on "more data" reporting the size needed. What the buffer holds then
+// is undefined on Windows, so nothing is asserted about it and no caller may
+// read it.
+TEST_P(RegistryContract, QueryValueReportsMoreDataAndTheSizeNeeded)
 {
     const Bytes data = patternBytes(100);
     ASSERT_EQ(m_key.setValue(L"Big", RegType::Binary, data.data(), 100), kSuccess);
@@ -228,9 +232,7 @@ TEST_P(RegistryContract, QueryValueReportsMoreDataAndTheSizeWithoutTouchingTheBu
         EXPECT_EQ(m_key.queryValue(L"Big", &type, buffer.data(), &size), row.expected)
             << "buffer " << row.bufferSize;
         EXPECT_EQ(size, 100u) << "buffer " << row.bufferSize;
-        if (row.expected == kMoreData) {
-            EXPECT_EQ(buffer, Bytes(row.bufferSize, 0xCD)) << "buffer " << row.bufferSize;
-        } else {
+        if (row.expected == kSuccess) {
             EXPECT_TRUE(std::equal(data.begin(), data.end(), buffer.begin()));
             EXPECT_EQ(type, RegType::Binary);
         }
@@ -242,7 +244,8 @@ TEST_P(RegistryContract, QueryValueReportsMoreDataAndTheSizeWithoutTouchingTheBu
     EXPECT_EQ(size, 100u);
 }
 
-TEST_P(RegistryContract, EnumValueReportsMoreDataForDataOrNameWithoutTouchingTheBuffers)
+// As with queryValue, the buffers' contents after "more data" are undefined.
+TEST_P(RegistryContract, EnumValueReportsMoreDataForDataOrName)
 {
     const Bytes data = patternBytes(100);
     ASSERT_EQ(m_key.setValue(L"ABCDEFGHIJ", RegType::Binary, data.data(), 100), kSuccess);
@@ -256,7 +259,6 @@ TEST_P(RegistryContract, EnumValueReportsMoreDataForDataOrNameWithoutTouchingThe
         RegType type = RegType::None;
         EXPECT_EQ(m_key.enumValue(0, name.data(), &nameLength, &type, buffer.data(), &size),
                   kMoreData);
-        EXPECT_EQ(buffer, Bytes(64, 0xCD));
         EXPECT_EQ(size, 100u);
     }
     // A name that does not fit with its terminator.
@@ -268,7 +270,6 @@ TEST_P(RegistryContract, EnumValueReportsMoreDataForDataOrNameWithoutTouchingThe
         EXPECT_EQ(m_key.enumValue(0, name.data(), &nameLength, nullptr, buffer.data(), &size),
                   kMoreData)
             << units << " units";
-        EXPECT_EQ(name, std::vector<wchar_t>(units, L'#')) << units << " units";
     }
     // Exactly enough room: the length comes back without the terminator.
     {
@@ -375,9 +376,9 @@ TEST_P(RegistryContract, DeleteTreeRemovesEverythingBelowThenReportsFileNotFound
     }
     createSubKey(L"Keep");
 
-    // The force removal opens the parent for writing only, then deletes the tree.
+    // The parent is opened with the rights RegDeleteTreeW documents, no more.
     RegKey parent;
-    ASSERT_EQ(RegKey::open(hive(), m_path, RegAccess::Write, parent), kSuccess);
+    ASSERT_EQ(RegKey::open(hive(), m_path, RegAccess::DeleteTree, parent), kSuccess);
     EXPECT_EQ(parent.deleteTree(L"Uninstall"), kSuccess);
     EXPECT_EQ(parent.deleteTree(L"Uninstall"), kFileNotFound);
     RegKey gone;
@@ -386,6 +387,16 @@ TEST_P(RegistryContract, DeleteTreeRemovesEverythingBelowThenReportsFileNotFound
     std::uint32_t subKeyCount = 0;
     ASSERT_EQ(m_key.queryInfo(&subKeyCount, nullptr), kSuccess);
     EXPECT_EQ(subKeyCount, 1u);
+
+#ifndef _WIN32
+    // Fewer rights are undefined on Windows; the emulated machine refuses them,
+    // so code that asks for less fails here rather than on a real machine.
+    RegKey writer;
+    ASSERT_EQ(RegKey::open(hive(), m_path, RegAccess::Write, writer), kSuccess);
+    EXPECT_EQ(writer.deleteTree(L"Keep"), kAccessDenied);
+    RegKey kept;
+    EXPECT_EQ(m_key.openSubKey(L"Keep", RegAccess::Read, kept), kSuccess);
+#endif
 }
 
 TEST_P(RegistryContract, DeleteTreeWithoutNameEmptiesTheKeyButKeepsIt)

@@ -55,7 +55,71 @@ std::vector<std::uint8_t> iconWithoutAlpha()
     return bytes;
 }
 
+// A 32x32 icon with an alpha channel: every pixel red, the left half opaque,
+// column 16 half transparent (alpha 0x80), the rest fully transparent. Its AND
+// mask is all zero: the alpha channel alone says what shows.
+std::vector<std::uint8_t> iconWithAlpha()
+{
+    constexpr std::uint32_t size = 32;
+    constexpr std::uint32_t colourBytes = size * size * 4;
+    constexpr std::uint32_t maskBytes = size * 4;
+    std::vector<std::uint8_t> bytes;
+    auto u8 = [&](std::uint32_t value) { bytes.push_back(static_cast<std::uint8_t>(value)); };
+    auto u16 = [&](std::uint32_t value) { u8(value & 0xFF); u8(value >> 8); };
+    auto u32 = [&](std::uint32_t value) { u16(value & 0xFFFF); u16(value >> 16); };
+
+    u16(0); u16(1); u16(1);
+    u8(size); u8(size); u8(0); u8(0); u16(1); u16(32);
+    u32(40 + colourBytes + maskBytes); u32(6 + 16);
+    u32(40); u32(size); u32(size * 2); u16(1); u16(32);
+    u32(0); u32(colourBytes + maskBytes); u32(0); u32(0); u32(0); u32(0);
+    for (std::uint32_t row = 0; row < size; ++row) { // B G R A, straight alpha
+        for (std::uint32_t x = 0; x < size; ++x) {
+            u8(0x00); u8(0x00); u8(0xFF);
+            u8(x < 16 ? 0xFF : x == 16 ? 0x80 : 0x00);
+        }
+    }
+    for (std::uint32_t i = 0; i < maskBytes; ++i)
+        u8(0x00);
+    return bytes;
+}
+
+// Writes the bytes as a file of the test's own folder and reads its icon.
+std::optional<IconBitmap> iconOfFile(const std::wstring &fileName, const std::vector<std::uint8_t> &bytes)
+{
+    const std::wstring folder = contract::kMachineFolder + L"\\" + contract::currentTestName();
+    const std::filesystem::path file(hostPath(folder + L"\\" + fileName));
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    EXPECT_FALSE(error) << error.message();
+    {
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char *>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+        EXPECT_TRUE(out.good());
+    }
+    std::optional<IconBitmap> icon = fileIcon(file.wstring(), 0);
+    std::filesystem::remove_all(hostPath(folder), error);
+    return icon;
+}
+
 } // namespace
+
+// What Qt hands out ("C:/Program Files/...") goes to the shell and to the
+// user in the backslash form on both backends.
+TEST(ShellContract, WindowsPathGivesTheBackslashForm)
+{
+    const std::vector<std::wstring> rows = {
+        L"C:\\Program Files\\App\\app.exe",
+        L"C:/Program Files/App/app.exe",
+        L"C:/Program Files\\App/app.exe",
+    };
+    for (const std::wstring &row : rows) {
+        EXPECT_TRUE(contract::equalsIgnoringCase(windowsPath(hostPath(row)),
+                                                 L"C:\\Program Files\\App\\app.exe"))
+            << testing::PrintToString(windowsPath(hostPath(row)));
+    }
+}
 
 TEST(ShellContract, SystemRootExpandsToTheWindowsFolderOnDriveC)
 {
@@ -125,21 +189,7 @@ TEST(ShellContract, AnExecutablesIconIsANonEmptyBitmap)
 
 TEST(ShellContract, IconWithoutAlphaTakesItsTransparencyFromTheMask)
 {
-    const std::wstring folder = contract::kMachineFolder + L"\\" + contract::currentTestName();
-    const std::filesystem::path file(hostPath(folder + L"\\legacy.ico"));
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    ASSERT_FALSE(error) << error.message();
-    {
-        const std::vector<std::uint8_t> bytes = iconWithoutAlpha();
-        std::ofstream out(file, std::ios::binary);
-        out.write(reinterpret_cast<const char *>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        ASSERT_TRUE(out.good());
-    }
-
-    const std::optional<IconBitmap> icon = fileIcon(file.wstring(), 0);
-    std::filesystem::remove_all(hostPath(folder), error);
+    const std::optional<IconBitmap> icon = iconOfFile(L"legacy.ico", iconWithoutAlpha());
     ASSERT_TRUE(icon.has_value());
     ASSERT_EQ(icon->width, 32);
     ASSERT_EQ(icon->height, 32);
@@ -151,6 +201,22 @@ TEST(ShellContract, IconWithoutAlphaTakesItsTransparencyFromTheMask)
     EXPECT_EQ(pixel(23, 16), 0xFFFF0000u);
     EXPECT_EQ(pixel(24, 0) >> 24, 0u);
     EXPECT_EQ(pixel(31, 31) >> 24, 0u);
+}
+
+// Qt's ARGB32 format, which the icon is handed to, is straight alpha: a
+// premultiplied pixel would show the half-transparent edge darker than drawn.
+TEST(ShellContract, IconWithAlphaKeepsStraightAlphaAtAHalfTransparentEdge)
+{
+    const std::optional<IconBitmap> icon = iconOfFile(L"alpha.ico", iconWithAlpha());
+    ASSERT_TRUE(icon.has_value());
+    ASSERT_EQ(icon->width, 32);
+    ASSERT_EQ(icon->height, 32);
+    auto pixel = [&](int x, int y) { return icon->pixels[static_cast<std::size_t>(y * 32 + x)]; };
+    for (const int y : {0, 31}) {
+        EXPECT_EQ(pixel(15, y), 0xFFFF0000u) << "row " << y;
+        EXPECT_EQ(pixel(16, y), 0x80FF0000u) << "row " << y << ": premultiplied would be 0x80800000";
+        EXPECT_EQ(pixel(17, y) >> 24, 0u) << "row " << y;
+    }
 }
 
 TEST(ShellContract, MissingFileHasNoIcon)

@@ -446,7 +446,7 @@ int RegCommand::remove(const std::vector<std::wstring> &args)
             return 0;
         RegKey parent;
         const std::vector<std::wstring> parentPath(key.components.begin(), key.components.end() - 1);
-        if (RegKey::open(key.hive, emulated::joinKeyPath(parentPath), RegAccess::Write, parent) != kSuccess
+        if (RegKey::open(key.hive, emulated::joinKeyPath(parentPath), RegAccess::DeleteTree, parent) != kSuccess
             || parent.deleteTree(key.components.back()) != kSuccess)
             return notFound();
     }
