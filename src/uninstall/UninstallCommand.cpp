@@ -36,11 +36,12 @@ bool parseUninstallString(const QString &text, QString *program, QStringList *ar
         }
     }
 
-    if (command.contains(QStringLiteral("msiexec"), Qt::CaseInsensitive)) {
+    // Windows Installer by its program name alone: "msiexec" elsewhere in the
+    // text (a vendor folder "MsiExec Tools") says nothing about the program.
+    const QStringList parts = splitArguments(command);
+    if (!parts.isEmpty() && isMsiexec(parts.first())) {
         *program = QStringLiteral("msiexec.exe");
-        *arguments = splitArguments(command);
-        if (!arguments->isEmpty())
-            arguments->removeFirst();
+        *arguments = parts.mid(1);
         return true;
     }
 
@@ -63,7 +64,13 @@ bool parseUninstallString(const QString &text, QString *program, QStringList *ar
 
 bool isMsiexec(const QString &program)
 {
-    return program.contains(QStringLiteral("msiexec"), Qt::CaseInsensitive);
+    // The file name without its folder, quotes and ".exe".
+    QString name = program.trimmed();
+    name.remove(QLatin1Char('"'));
+    name = name.mid(qMax(name.lastIndexOf(QLatin1Char('\\')), name.lastIndexOf(QLatin1Char('/'))) + 1);
+    if (name.endsWith(kExe, Qt::CaseInsensitive))
+        name.chop(kExe.size());
+    return name.compare(QStringLiteral("msiexec"), Qt::CaseInsensitive) == 0;
 }
 
 void applyQuietSwitches(const QString &program, const QString &publisher, const QString &name,
@@ -104,14 +111,20 @@ bool rewriteMaintenanceRun(const QString &program, QStringList *arguments)
         if (argument.size() < 2 || (argument[0] != QLatin1Char('/') && argument[0] != QLatin1Char('-'))
             || argument[1].toLower() != QLatin1Char('i'))
             continue;
+        // The code may be quoted: /I"{code}" and /I "{code}" are as common.
+        auto isCode = [](QString text) {
+            if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+                text = text.mid(1, text.size() - 2);
+            return productCode.match(text).hasMatch();
+        };
         const QString attached = argument.mid(2);
         if (attached.isEmpty()) {
             // "/I {code}": the code is the next argument.
-            if (i + 1 < arguments->size() && productCode.match(arguments->at(i + 1)).hasMatch()) {
+            if (i + 1 < arguments->size() && isCode(arguments->at(i + 1))) {
                 (*arguments)[i] = QStringLiteral("/X");
                 rewritten = true;
             }
-        } else if (productCode.match(attached).hasMatch()) {
+        } else if (isCode(attached)) {
             (*arguments)[i] = QStringLiteral("/X") + attached;
             rewritten = true;
         }

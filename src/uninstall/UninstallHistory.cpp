@@ -1,12 +1,15 @@
 #include "uninstall/UninstallHistory.h"
 
+#include "core/AtomicFileWriter.h"
+
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMutexLocker>
-#include <QSaveFile>
 
 namespace {
 
@@ -67,13 +70,21 @@ void UninstallHistory::load()
 {
     QMutexLocker locker(&m_mutex);
     m_entries.clear();
+    m_fileUnreadable = false;
     QFile file(m_filePath);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!file.exists())
+        return;
+    // A file that is there but cannot be read as a history (cut off by a
+    // crash, damaged, or not ours) may still hold entries a user wants back.
+    m_fileUnreadable = true;
+    if (!file.open(QIODevice::ReadOnly))
         return;
     bool isArray = false;
     m_entries = fromJson(file.readAll(), &isArray);
-    if (isArray)
+    if (isArray) {
+        m_fileUnreadable = false;
         qDebug() << "[UninstallManager] History loaded:" << m_entries.size() << "entries";
+    }
 }
 
 QList<UninstalledApp> UninstallHistory::entries() const
@@ -95,18 +106,31 @@ bool UninstallHistory::appendAndSave(const UninstalledApp &entry)
     return save();
 }
 
-bool UninstallHistory::save() const
+bool UninstallHistory::save()
 {
-    // Written beside the old file and renamed over it on commit, so a crash or
-    // a full disk leaves the previous history complete.
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "[UninstallManager] Cannot save history:" << file.errorString();
+    // The folder may have gone since the last save (a cleaner, the user, a
+    // leftover clean of our own folder): made again every time.
+    const QString folder = QFileInfo(m_filePath).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        qWarning() << "[UninstallManager] Cannot save history:" << QStringLiteral("cannot create") << folder;
         return false;
     }
-    file.write(toJson(m_entries));
-    if (!file.commit()) {
-        qWarning() << "[UninstallManager] Cannot save history:" << file.errorString();
+    if (m_fileUnreadable) {
+        const QString aside = AtomicFileWriter::keepAside(m_filePath);
+        if (aside.isEmpty() && QFileInfo::exists(m_filePath)) {
+            qWarning() << "[UninstallManager] Cannot save history:"
+                       << QStringLiteral("cannot keep the unreadable file aside") << m_filePath;
+            return false;
+        }
+        if (!aside.isEmpty())
+            qWarning() << "[UninstallManager] Unreadable history kept as" << aside;
+        m_fileUnreadable = false;
+    }
+    AtomicFileWriter::removeStaleCopies(m_filePath);
+
+    QString error;
+    if (!AtomicFileWriter::replace(m_filePath, toJson(m_entries), &error)) {
+        qWarning() << "[UninstallManager] Cannot save history:" << error;
         return false;
     }
     qDebug() << "[UninstallManager] History saved:" << m_entries.size() << "entries";

@@ -18,12 +18,16 @@ public:
     QString filePath() const { return m_filePath; }
 
     // Replaces the list with the file's content. A missing, unreadable or
-    // malformed file, or one that holds no array, gives an empty history.
+    // malformed file, or one that holds no array, gives an empty history; a
+    // file that is there but does not parse is renamed aside by the next save
+    // instead of being overwritten.
     void load();
     QList<UninstalledApp> entries() const;
     bool isEmpty() const;
-    // Appends and rewrites the whole file. False when only the file could not
-    // be written; the entry is kept in memory either way.
+    // Appends and rewrites the whole file, all or nothing: a failed save (a
+    // full disk, a vanished folder that cannot be made again) leaves the old
+    // file as it was and is logged. False when only the file could not be
+    // written; the entry is kept in memory either way and goes with the next save.
     bool appendAndSave(const UninstalledApp &entry);
 
     static QByteArray toJson(const QList<UninstalledApp> &entries);
@@ -31,9 +35,10 @@ public:
     static QList<UninstalledApp> fromJson(const QByteArray &json, bool *isArray = nullptr);
 
 private:
-    bool save() const; // m_mutex held
+    bool save(); // m_mutex held
 
     const QString m_filePath;
     mutable QMutex m_mutex;
     QList<UninstalledApp> m_entries;
+    bool m_fileUnreadable = false; // m_mutex held
 };

@@ -14,7 +14,7 @@ bool installFolderExists(const InstalledApp &app)
     return !app.installLocation.isEmpty() && QDir(WinPath::toHost(app.installLocation)).exists();
 }
 
-// Runs the command and returns whether it exited with 0.
+// Runs the command and returns whether its exit code reports success.
 bool startAndWait(const UninstallCommand::Command &command, quint32 waitLimitMs)
 {
     platform::ShellExecuteRequest request;
@@ -40,7 +40,7 @@ bool startAndWait(const UninstallCommand::Command &command, quint32 waitLimitMs)
     // After a time-out the code is still the running value, never 0; the
     // uninstaller is left to finish on its own.
     qDebug() << "[UninstallManager] Exit code:" << exitCode << "waitResult:" << waitResult;
-    return exitCode == 0;
+    return UninstallRunner::exitCodeMeansSuccess(command.program, exitCode);
 }
 
 } // namespace
@@ -48,6 +48,16 @@ bool startAndWait(const UninstallCommand::Command &command, quint32 waitLimitMs)
 UninstallRunner::UninstallRunner(quint32 waitLimitMs)
     : m_waitLimitMs(waitLimitMs)
 {
+}
+
+bool UninstallRunner::exitCodeMeansSuccess(const QString &program, quint32 exitCode)
+{
+    constexpr quint32 kSuccessRebootRequired = 3010;
+    constexpr quint32 kSuccessRebootInitiated = 1641;
+    if (exitCode == 0)
+        return true;
+    return UninstallCommand::isMsiexec(program)
+        && (exitCode == kSuccessRebootRequired || exitCode == kSuccessRebootInitiated);
 }
 
 bool UninstallRunner::run(const InstalledApp &app) const

@@ -18,6 +18,11 @@ public:
     // folder existed before and is gone afterwards.
     bool run(const InstalledApp &app) const;
 
+    // Whether program's exit code reports a finished uninstall: 0, and for
+    // Windows Installer also 3010 (done, a restart is needed) and 1641 (done,
+    // a restart was started).
+    static bool exitCodeMeansSuccess(const QString &program, quint32 exitCode);
+
 private:
     quint32 m_waitLimitMs;
 };

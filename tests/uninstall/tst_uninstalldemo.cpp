@@ -58,7 +58,9 @@ void TestUninstallDemo::listIsVaried()
 {
     MachineFixture machine;
     QVERIFY(buildDemo(machine));
-    InventoryScanner scanner;
+    // The demo's launch records and install dates are fixed; so is the day
+    // they are judged on, so the tags do not change with the calendar.
+    InventoryScanner scanner(QDate(2026, 12, 18));
     const QList<InstalledApp> apps = scanner.scanRegistry();
     QVERIFY2(apps.size() >= 30, qPrintable(QString::number(apps.size())));
 
@@ -71,8 +73,11 @@ void TestUninstallDemo::listIsVaried()
         grey |= app.size <= 104857600;
         amber |= app.size > 104857600 && app.size <= 524288000;
         red |= app.size > 524288000;
-        msi |= UninstallCommand::isMsiexec(app.uninstallString);
-        exe |= !app.uninstallString.isEmpty() && !UninstallCommand::isMsiexec(app.uninstallString);
+        UninstallCommand::Command command;
+        if (UninstallCommand::build(app.uninstallString, app.publisher, app.name, &command)) {
+            msi |= UninstallCommand::isMsiexec(command.program);
+            exe |= !UninstallCommand::isMsiexec(command.program);
+        }
     }
     QCOMPARE(tags, (QSet<QString>{u"ok"_s, u"old"_s, u"nouninstaller"_s}));
     QVERIFY(grey && amber && red);
@@ -81,12 +86,15 @@ void TestUninstallDemo::listIsVaried()
     QVERIFY(scanner.lastRunMap().contains(u"firefox.exe"_s));
     QVERIFY(scanner.lastRunMap().contains(u"putty.exe"_s));
     QVERIFY(!scanner.lastRunMap().contains(u"oldsetup.exe"_s));
-    for (const InstalledApp &app : apps) {
-        if (app.name == u"Mozilla Firefox (x64 en-US)"_s)
-            QCOMPARE(app.tag, u"old"_s);
-        if (app.name == u"PuTTY release 0.82 (64-bit)"_s)
-            QCOMPARE(app.tag, QDate::currentDate() < QDate(2027, 3, 1) ? u"ok"_s : u"old"_s);
-    }
+    auto tagOf = [&apps](const QString &name) {
+        for (const InstalledApp &app : apps) {
+            if (app.name == name)
+                return app.tag;
+        }
+        return u"<not listed>"_s;
+    };
+    QCOMPARE(tagOf(u"Mozilla Firefox (x64 en-US)"_s), u"old"_s);
+    QCOMPARE(tagOf(u"PuTTY release 0.82 (64-bit)"_s), u"ok"_s);
 }
 
 void TestUninstallDemo::everyUninstallerIsThere()

@@ -7,6 +7,7 @@
 #include "uninstall/HiddenNames.h"
 #include "uninstall/InventoryRules.h"
 #include "uninstall/UninstallCommand.h"
+#include "uninstall/UninstallRunner.h"
 #include "uninstall/UserAssist.h"
 
 #include <QDateTime>
@@ -78,6 +79,8 @@ private slots:
     void parseUninstallString();
     void commandBuild_data();
     void commandBuild();
+    void exitCodeMeansSuccess_data();
+    void exitCodeMeansSuccess();
     void iconReference_data();
     void iconReference();
 };
@@ -376,6 +379,14 @@ void TestUninstallRules::parseUninstallString_data()
     QTest::newRow("quoted msiexec keeps its path")
         << u"\"C:\\Windows\\System32\\msiexec.exe\" /x"_s + kCode << true
         << u"C:\\Windows\\System32\\msiexec.exe"_s << QStringList{u"/x"_s + kCode};
+    QTest::newRow("msiexec without its extension")
+        << u"msiexec /x"_s + kCode << true << u"msiexec.exe"_s << QStringList{u"/x"_s + kCode};
+    QTest::newRow("msiexec only in a folder name")
+        << u"C:\\Program Files\\MsiExec Tools\\uninst.exe /S"_s << true
+        << u"C:\\Program Files\\MsiExec Tools\\uninst.exe"_s << QStringList{u"/S"_s};
+    QTest::newRow("msiexec only in an argument")
+        << u"C:\\Tools\\remove.exe /log=msiexec.txt"_s << true << u"C:\\Tools\\remove.exe"_s
+        << QStringList{u"/log=msiexec.txt"_s};
     QTest::newRow("unquoted path with spaces")
         << u"C:\\Program Files\\My App\\uninst.exe --remove"_s << true
         << u"C:\\Program Files\\My App\\uninst.exe"_s << QStringList{u"--remove"_s};
@@ -431,6 +442,13 @@ void TestUninstallRules::commandBuild_data()
                                        << u"/X"_s + kCode.toLower() + quiet;
     QTest::newRow("code after a space") << u"MsiExec.exe /i "_s + kCode << u"Acme"_s << u"Tool"_s
                                         << u"/X "_s + kCode + quiet;
+    QTest::newRow("quoted code") << u"MsiExec.exe /I\""_s + kCode + u"\""_s << u"Acme"_s << u"Tool"_s
+                                 << u"/X\""_s + kCode + u"\""_s + quiet;
+    QTest::newRow("quoted code after a space") << u"MsiExec.exe /I \""_s + kCode + u"\""_s << u"Acme"_s
+                                               << u"Tool"_s << u"/X \""_s + kCode + u"\""_s + quiet;
+    QTest::newRow("vendor folder named MsiExec gets no switches")
+        << u"\"C:\\Program Files\\MsiExec Tools\\uninst.exe\" /I"_s + kCode << u"Acme"_s << u"Tool"_s
+        << u"/I"_s + kCode;
     QTest::newRow("install of a package file stays")
         << u"MsiExec.exe /I C:\\Setup\\tool.msi"_s << u"Acme"_s << u"Tool"_s
         << u"/I C:\\Setup\\tool.msi"_s + quiet;
@@ -474,6 +492,34 @@ void TestUninstallRules::commandBuild()
     UninstallCommand::Command command;
     QVERIFY(UninstallCommand::build(uninstallString, publisher, name, &command));
     QCOMPARE(command.parameters(), parameters);
+}
+
+void TestUninstallRules::exitCodeMeansSuccess_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<quint32>("exitCode");
+    QTest::addColumn<bool>("success");
+
+    const QString msiexec = u"msiexec.exe"_s;
+    const QString own = u"C:\\Program Files\\App\\unins000.exe"_s;
+    QTest::newRow("0 from msiexec") << msiexec << 0u << true;
+    QTest::newRow("0 from its own uninstaller") << own << 0u << true;
+    QTest::newRow("msiexec: done, restart required") << msiexec << 3010u << true;
+    QTest::newRow("msiexec: done, restart started") << msiexec << 1641u << true;
+    QTest::newRow("msiexec by its full path, restart required")
+        << u"C:\\Windows\\System32\\MsiExec.exe"_s << 3010u << true;
+    QTest::newRow("msiexec: unknown product") << msiexec << 1605u << false;
+    QTest::newRow("msiexec: cancelled by the user") << msiexec << 1602u << false;
+    QTest::newRow("own uninstaller: 3010 is its own code") << own << 3010u << false;
+    QTest::newRow("still running") << msiexec << 259u << false;
+}
+
+void TestUninstallRules::exitCodeMeansSuccess()
+{
+    QFETCH(QString, program);
+    QFETCH(quint32, exitCode);
+    QFETCH(bool, success);
+    QCOMPARE(UninstallRunner::exitCodeMeansSuccess(program, exitCode), success);
 }
 
 void TestUninstallRules::iconReference_data()

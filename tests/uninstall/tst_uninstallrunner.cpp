@@ -25,7 +25,10 @@
 #include <QTest>
 
 #include <atomic>
+#include <csignal>
 #include <thread>
+
+#include <sys/resource.h>
 
 using namespace UninstallTestData;
 using namespace Qt::Literals::StringLiterals;
@@ -136,9 +139,12 @@ private slots:
     void historyJsonShape();
     void historyLoadsWhatItCan_data();
     void historyLoadsWhatItCan();
-    void historyObjectFileIsReplacedByArray();
+    void historyUnreadableFileIsKeptAside();
     void historySaveIsAtomic();
     void historyUnwritableKeepsEntry();
+    void historyFolderIsMadeAgainOnEverySave();
+    void historyFailedWriteKeepsTheOldFile();
+    void historySaveRemovesStaleCopies();
 
     void ownUninstaller_data();
     void ownUninstaller();
@@ -208,7 +214,9 @@ void TestUninstallRunner::historyLoadsWhatItCan()
     QCOMPARE(loaded, names);
 }
 
-void TestUninstallRunner::historyObjectFileIsReplacedByArray()
+// A file that does not read as a history is not overwritten: the next save
+// renames it aside with a time stamp and starts a new list.
+void TestUninstallRunner::historyUnreadableFileIsKeptAside()
 {
     MachineFixture machine;
     QVERIFY(installProgram(machine, u"Acme"_s, u"result=success\n"_s));
@@ -220,7 +228,12 @@ void TestUninstallRunner::historyObjectFileIsReplacedByArray()
     UninstallManager manager;
     QCOMPARE(manager.historyFilePath(), path);
     QVERIFY(manager.history().isEmpty());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^\\[UninstallManager\\] Unreadable history kept as"_s));
     manager.uninstallApp(appFor(u"Acme"_s));
+    const QStringList aside = QDir(QFileInfo(path).absolutePath())
+                                  .entryList({u"uninstall-history.json.*.unreadable"_s}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(readAll(QFileInfo(path).absolutePath() + u"/"_s + aside.first()), QByteArray(R"({"name":"not a list"})"));
     const QJsonDocument saved = QJsonDocument::fromJson(readAll(path));
     QVERIFY(saved.isArray());
     QCOMPARE(saved.array().size(), 1);
@@ -279,6 +292,105 @@ void TestUninstallRunner::historyUnwritableKeepsEntry()
     QVERIFY(!history.appendAndSave(historyEntry(u"Kept"_s, QDateTime::currentDateTime())));
     QCOMPARE(history.entries().size(), 1);
     QVERIFY(QFileInfo(path).isDir());
+}
+
+void TestUninstallRunner::historyFolderIsMadeAgainOnEverySave()
+{
+    MachineFixture machine;
+    QVERIFY(installProgram(machine, u"Acme"_s, u"result=success\n"_s));
+    QVERIFY(installProgram(machine, u"Beta"_s, u"result=success\n"_s));
+    UninstallManager manager;
+    const QString folder = QFileInfo(manager.historyFilePath()).absolutePath();
+    manager.uninstallApp(appFor(u"Acme"_s));
+    QCOMPARE(UninstallHistory::fromJson(readAll(manager.historyFilePath())).size(), 1);
+
+    // Something removes our folder during the session.
+    QVERIFY(QDir(folder).removeRecursively());
+    manager.uninstallApp(appFor(u"Beta"_s));
+    QCOMPARE(UninstallHistory::fromJson(readAll(manager.historyFilePath())).size(), 2);
+}
+
+namespace {
+
+// Limits the size of files this process writes, as a full disk would: writes
+// past the limit fail (with EFBIG instead of ENOSPC; the signal is ignored).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+    bool isActive() const { return m_active; }
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
+    bool m_active = false;
+};
+
+} // namespace
+
+// A save that cannot be written whole (a full disk) keeps the old file as it
+// was, says so, and keeps the entry for the next save.
+void TestUninstallRunner::historyFailedWriteKeepsTheOldFile()
+{
+    MachineFixture machine;
+    const QString folder = machine.hostPath(u"C:/Users/demo/AppData/Roaming/Corvantis/Nimbrel"_s);
+    QVERIFY(QDir().mkpath(folder));
+    UninstallHistory history(folder + u"/uninstall-history.json"_s);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(history.appendAndSave(historyEntry(u"Before %1"_s.arg(i), QDateTime::currentDateTime())));
+    const QByteArray before = readAll(history.filePath());
+
+    {
+        FileSizeLimit limit(rlim_t(before.size()) + 64);
+        QVERIFY(limit.isActive());
+        for (int i = 0; i < 20; ++i) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^\\[UninstallManager\\] Cannot save history:"_s));
+            QVERIFY(!history.appendAndSave(historyEntry(u"Full disk %1"_s.arg(i), QDateTime::currentDateTime())));
+        }
+    }
+    QCOMPARE(readAll(history.filePath()), before);
+    QCOMPARE(history.entries().size(), 25);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{u"uninstall-history.json"_s});
+
+    // With room again, the next save writes everything kept in memory.
+    QVERIFY(history.appendAndSave(historyEntry(u"After"_s, QDateTime::currentDateTime())));
+    QCOMPARE(UninstallHistory::fromJson(readAll(history.filePath())).size(), 26);
+}
+
+// A copy a killed save left beside the file goes with the next save; other
+// files and a copy still being written (recent) stay.
+void TestUninstallRunner::historySaveRemovesStaleCopies()
+{
+    MachineFixture machine;
+    const QString folder = machine.hostPath(u"C:/Users/demo/AppData/Roaming/Corvantis/Nimbrel"_s);
+    QVERIFY(QDir().mkpath(folder));
+    UninstallHistory history(folder + u"/uninstall-history.json"_s);
+    const QString stale = history.filePath() + u".aB3xY9"_s;
+    const QString recent = history.filePath() + u".Qr7Tz2"_s;
+    const QString other = history.filePath() + u".backup"_s;
+    for (const QString &path : {stale, recent, other})
+        QVERIFY(writeAll(path, "[{\"name\":"));
+    {
+        QFile file(stale);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    QVERIFY(history.appendAndSave(historyEntry(u"One"_s, QDateTime::currentDateTime())));
+    QVERIFY(!QFileInfo::exists(stale));
+    QVERIFY(QFileInfo::exists(recent));
+    QVERIFY(QFileInfo::exists(other));
 }
 
 void TestUninstallRunner::ownUninstaller_data()
