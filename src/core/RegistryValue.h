@@ -16,6 +16,11 @@ namespace RegistryValue {
 // not fit the buffer: a value is read whole or not at all, never cut off.
 QString readString(const platform::RegKey &key, const wchar_t *name, std::uint32_t bufferBytes);
 
+// The same text read whole: a value that does not fit firstBufferBytes is read
+// again into a buffer of the size the registry reports (the program's name or
+// command line of an installer that writes long values). Empty when missing.
+QString readWholeString(const platform::RegKey &key, const wchar_t *name, std::uint32_t firstBufferBytes);
+
 // A 32-bit little-endian value; 0 when missing or larger than four bytes.
 quint32 readDword(const platform::RegKey &key, const wchar_t *name);
 

@@ -14,4 +14,19 @@ QString toWindows(const QString &hostPath)
     return QString::fromStdWString(platform::windowsPath(hostPath.toStdWString()));
 }
 
+bool isRemote(const QString &windowsPath)
+{
+    QString path = windowsPath.trimmed();
+    path.remove(QLatin1Char('"'));
+    auto isSeparator = [](QChar c) { return c == QLatin1Char('\\') || c == QLatin1Char('/'); };
+    if (path.size() < 2 || !isSeparator(path.at(0)) || !isSeparator(path.at(1)))
+        return false;
+    // "\\?\X:\..." is a local drive in its long form; every other
+    // "\\?\" or "\\.\" path is a share (UNC) or a device.
+    if (path.size() >= 7 && (path.at(2) == QLatin1Char('?')) && isSeparator(path.at(3))
+        && path.at(4).isLetter() && path.at(5) == QLatin1Char(':') && isSeparator(path.at(6)))
+        return false;
+    return true;
+}
+
 } // namespace WinPath

@@ -11,4 +11,12 @@ namespace WinPath {
 QString toHost(const QString &windowsPath);
 QString toWindows(const QString &hostPath);
 
+// True for paths that name another machine or a device rather than a local
+// drive: \\server\share\..., //server/..., \\?\UNC\..., \\.\device.
+// The long form of a local path (\\?\C:\...) is local. Values from the
+// registry that name such places are never opened by the elevated process: a
+// probe would hand the user's network credentials to whatever host an
+// installer wrote there, and can hang for minutes.
+bool isRemote(const QString &windowsPath);
+
 } // namespace WinPath

@@ -75,6 +75,9 @@ QImage loadReference(const QString &text)
         return {};
     if (path.contains(QLatin1Char('%')))
         path = expandEnvironment(path);
+    // Shares and devices are never probed (the row keeps the placeholder).
+    if (WinPath::isRemote(path))
+        return {};
     if (!QFileInfo::exists(WinPath::toHost(path)))
         return {};
     const std::optional<platform::IconBitmap> bitmap =
@@ -104,7 +107,7 @@ QImage loadForApp(const InstalledApp &app)
                 return image;
         }
     }
-    if (!app.installLocation.isEmpty()) {
+    if (!app.installLocation.isEmpty() && !WinPath::isRemote(app.installLocation)) {
         const QString mainExe = InventoryRules::findMainExe(WinPath::toHost(app.installLocation));
         if (!mainExe.isEmpty()) {
             const QImage image = loadReference(WinPath::toWindows(mainExe));

@@ -107,9 +107,17 @@ void InventoryScanner::scanLocation(Hive hive, const wchar_t *path)
     }
 }
 
+QString InventoryScanner::readWholeString(const RegKey &entry, const wchar_t *name)
+{
+    return RegistryValue::readWholeString(entry, name, kStringValueBytes).trimmed();
+}
+
 bool InventoryScanner::readEntry(const RegKey &entry, InstalledApp *app)
 {
-    const QString name = readString(entry, L"DisplayName");
+    // The four values a row and an uninstall depend on are read whole however
+    // long they are: cut to the fixed buffer they would drop the program or
+    // make it look as if it had no uninstaller.
+    const QString name = readWholeString(entry, L"DisplayName");
     if (name.isEmpty())
         return false;
     if (readDword(entry, L"SystemComponent") == 1)
@@ -125,9 +133,9 @@ bool InventoryScanner::readEntry(const RegKey &entry, InstalledApp *app)
     app->publisher = readString(entry, L"Publisher");
     app->version = readString(entry, L"DisplayVersion");
     app->installDate = InventoryRules::formatInstallDate(readString(entry, L"InstallDate"));
-    app->uninstallString = readString(entry, L"UninstallString");
-    app->displayIcon = readString(entry, L"DisplayIcon");
-    app->installLocation = readString(entry, L"InstallLocation");
+    app->uninstallString = readWholeString(entry, L"UninstallString");
+    app->displayIcon = readWholeString(entry, L"DisplayIcon");
+    app->installLocation = readWholeString(entry, L"InstallLocation");
     app->size = static_cast<qint64>(readDword(entry, L"EstimatedSize")) * 1024;
     app->tag = app->uninstallString.isEmpty()
         ? InstalledAppTag::NoUninstaller
@@ -145,7 +153,8 @@ QString InventoryScanner::classifyApp(const QString &name, const QString &instal
     const bool needsLaunchRecord = !m_lastRun.isEmpty() && installed.isValid()
         && installed.daysTo(m_today) > InventoryRules::kRecentInstallDays;
     QString exeKey;
-    if (needsLaunchRecord && !installLocation.isEmpty()) {
+    // A folder on a share is never listed: see WinPath::isRemote.
+    if (needsLaunchRecord && !installLocation.isEmpty() && !WinPath::isRemote(installLocation)) {
         const QString mainExe = InventoryRules::findMainExe(WinPath::toHost(installLocation));
         if (!mainExe.isEmpty())
             exeKey = QFileInfo(mainExe).fileName().toLower();

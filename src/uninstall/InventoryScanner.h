@@ -28,6 +28,7 @@ public:
 
     // Reading rules shared with the benchmark's plain reference read.
     static QString readString(const platform::RegKey &key, const wchar_t *name);
+    static QString readWholeString(const platform::RegKey &key, const wchar_t *name);
     static quint32 readDword(const platform::RegKey &key, const wchar_t *name);
 
 private:

@@ -11,7 +11,10 @@ namespace {
 
 bool installFolderExists(const InstalledApp &app)
 {
-    return !app.installLocation.isEmpty() && QDir(WinPath::toHost(app.installLocation)).exists();
+    // A share is never probed (see WinPath::isRemote); such a folder counts as
+    // absent, so it can neither turn a failure into success nor be looked at.
+    return !app.installLocation.isEmpty() && !WinPath::isRemote(app.installLocation)
+        && QDir(WinPath::toHost(app.installLocation)).exists();
 }
 
 // Runs the command and returns whether its exit code reports success.

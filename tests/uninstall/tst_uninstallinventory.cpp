@@ -42,6 +42,7 @@ private slots:
     void skipRules_data();
     void skipRules();
     void readsValuesAsStored();
+    void longValuesAreReadWhole();
     void oddValueTypesAndSizes_data();
     void oddValueTypesAndSizes();
     void visitsAllFourLocations();
@@ -78,8 +79,8 @@ void TestUninstallInventory::skipRules_data()
     QTest::newRow("name as expandable text") << QStringList{hexValue(u"DisplayName"_s, 2, utf16(u"Acme Tool"_s))} << true;
     QTest::newRow("name as binary") << QStringList{hexValue(u"DisplayName"_s, 3, utf16(u"Acme Tool"_s))} << true;
     QTest::newRow("name of 1023 units") << QStringList{stringValue(u"DisplayName"_s, QString(1023, u'x'))} << true;
-    // Longer than the 2048-byte buffer: read as absent, never cut off.
-    QTest::newRow("name too long") << QStringList{stringValue(u"DisplayName"_s, QString(1500, u'x'))} << false;
+    // Longer than the 2048-byte buffer: read again whole, never cut off.
+    QTest::newRow("name longer than the buffer") << QStringList{stringValue(u"DisplayName"_s, QString(1500, u'x'))} << true;
 }
 
 void TestUninstallInventory::skipRules()
@@ -127,6 +128,29 @@ void TestUninstallInventory::readsValuesAsStored()
     QCOMPARE(bare->size, qint64(0));
     QCOMPARE(bare->tag, u"nouninstaller"_s);
     QVERIFY(bare->publisher.isEmpty() && bare->uninstallString.isEmpty() && bare->installLocation.isEmpty());
+}
+
+// Installers write command lines and paths far longer than the 2048-byte
+// buffer; cut off or dropped they would hide the program or its uninstaller.
+void TestUninstallInventory::longValuesAreReadWhole()
+{
+    MachineFixture machine;
+    const QString name = u"Long "_s + QString(1500, u'n');
+    const QString folder = u"C:\\Program Files\\"_s + QString(1100, u'f');
+    const QString uninstall = u"\""_s + folder + u"\\unins000.exe\" /SILENT /LOG="_s + QString(1500, u'l');
+    const QString icon = folder + u"\\app.exe,0"_s;
+    // Text after the first NUL is not part of the value, long or not.
+    const QByteArray locationWithNul = utf16(folder) + utf16(u"tail"_s);
+    QVERIFY(machine.importReg(regText({key(kUninstall64 + u"\\Long"_s,
+        {stringValue(u"DisplayName"_s, name), stringValue(u"UninstallString"_s, uninstall),
+         stringValue(u"DisplayIcon"_s, icon), hexValue(u"InstallLocation"_s, 1, locationWithNul)})})));
+    const QList<InstalledApp> apps = scan(machine);
+    const InstalledApp *app = findApp(apps, name);
+    QVERIFY(app);
+    QCOMPARE(app->uninstallString, uninstall);
+    QCOMPARE(app->displayIcon, icon);
+    QCOMPARE(app->installLocation, folder);
+    QVERIFY(app->tag != u"nouninstaller"_s);
 }
 
 void TestUninstallInventory::oddValueTypesAndSizes_data()

@@ -1,7 +1,7 @@
 #include "core/PathNames.h"
 #include "core/ProtectedLocations.h"
 #include "support/MachineFixture.h"
-#include "support/QtTestSuites.h"
+#include "CoreTests.h"
 
 #include <QtTest>
 
@@ -114,6 +114,10 @@ void TestProtectedLocations::safeComponents()
     QCOMPARE(PathNames::isSafeComponent(name), safe);
 }
 
-NIMBREL_QTEST_MAIN(TestProtectedLocations)
+int runProtectedLocationsTests(int argc, char **argv)
+{
+    TestProtectedLocations test;
+    return QTest::qExec(&test, argc, argv);
+}
 
-#include "tst_protectedlocations.moc"
+#include "TestProtectedLocations.moc"
