@@ -21,6 +21,7 @@ inline constexpr Status kBadPathName = 161;
 inline constexpr Status kFilenameTooLong = 206;
 inline constexpr Status kMoreData = 234;
 inline constexpr Status kNoMoreItems = 259;
+inline constexpr Status kNotADirectory = 267; // ERROR_DIRECTORY
 inline constexpr Status kRegistryCorrupt = 1015;
 inline constexpr Status kRegistryIoFailed = 1016;
 inline constexpr Status kKeyDeleted = 1018;

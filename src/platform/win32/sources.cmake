@@ -9,5 +9,6 @@ set(NIMBREL_PLATFORM_BACKEND_SOURCES
     IconPixels.h
     IconPixels.cpp
     Window.cpp
-    Paths.cpp)
+    Paths.cpp
+    FileTree.cpp)
 set(NIMBREL_PLATFORM_BACKEND_LIBS advapi32 shell32 shlwapi user32 gdi32 dwmapi ole32)

@@ -1,0 +1,336 @@
+#include "platform/FileTree.h"
+
+#include "platform/FileTreeWalk.h"
+#include "platform/win32/UniqueResource.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+// The tree operations on Windows. Every folder is opened with its reparse
+// point left unresolved (FILE_FLAG_OPEN_REPARSE_POINT, FILE_OPEN_REPARSE_POINT)
+// and looked at through its handle; children are listed from the handle,
+// opened relative to it with NtOpenFile and deleted through their own handle,
+// so no path string below the starting one is ever resolved again.
+
+namespace platform {
+namespace {
+
+using filetree::Kind;
+using filetree::Removal;
+
+// The few ntdll declarations the relative open needs. ntdll is loaded in every
+// process; its functions are looked up once.
+struct NtUnicodeString
+{
+    USHORT length;
+    USHORT maximumLength;
+    PWSTR buffer;
+};
+
+struct NtObjectAttributes
+{
+    ULONG length;
+    HANDLE rootDirectory;
+    NtUnicodeString *objectName;
+    ULONG attributes;
+    PVOID securityDescriptor;
+    PVOID securityQualityOfService;
+};
+
+struct NtIoStatusBlock
+{
+    union {
+        LONG status;
+        PVOID pointer;
+    };
+    ULONG_PTR information;
+};
+
+using NtOpenFileFunction = LONG(NTAPI *)(PHANDLE, ACCESS_MASK, NtObjectAttributes *, NtIoStatusBlock *, ULONG, ULONG);
+using NtStatusToErrorFunction = ULONG(NTAPI *)(LONG);
+
+constexpr ULONG kObjCaseInsensitive = 0x40;
+constexpr ULONG kFileDirectoryFile = 0x1;
+constexpr ULONG kFileSynchronousIoNonAlert = 0x20;
+constexpr ULONG kFileOpenForBackupIntent = 0x4000;
+constexpr ULONG kFileOpenReparsePoint = 0x200000;
+
+// FILE_DISPOSITION_INFO_EX flags.
+constexpr DWORD kDispositionDelete = 0x1;
+constexpr DWORD kDispositionPosixSemantics = 0x2;
+constexpr DWORD kDispositionIgnoreReadOnly = 0x10;
+
+struct NtFunctions
+{
+    NtOpenFileFunction openFile = nullptr;
+    NtStatusToErrorFunction statusToError = nullptr;
+};
+
+const NtFunctions &ntFunctions()
+{
+    static const NtFunctions functions = [] {
+        NtFunctions found;
+        if (HMODULE ntdll = GetModuleHandleW(L"ntdll.dll")) {
+            found.openFile = reinterpret_cast<NtOpenFileFunction>(
+                reinterpret_cast<void *>(GetProcAddress(ntdll, "NtOpenFile")));
+            found.statusToError = reinterpret_cast<NtStatusToErrorFunction>(
+                reinterpret_cast<void *>(GetProcAddress(ntdll, "RtlNtStatusToDosError")));
+        }
+        return found;
+    }();
+    return functions;
+}
+
+struct FileHandleTraits
+{
+    using Handle = HANDLE;
+    static Handle invalid() { return INVALID_HANDLE_VALUE; }
+    static void close(Handle handle) { CloseHandle(handle); }
+};
+
+class FolderHandle
+{
+public:
+    FolderHandle() = default;
+    explicit FolderHandle(HANDLE handle) : m_handle(handle) {}
+    HANDLE get() const { return m_handle.get(); }
+    bool isOpen() const { return m_handle.isValid(); }
+
+private:
+    win32::UniqueResource<FileHandleTraits> m_handle;
+};
+
+// Windows keeps far more handles than any tree is deep: a walk never gives one
+// back, so no folder is ever looked up again on the way up.
+struct NoIdentity
+{
+    bool operator==(const NoIdentity &) const { return true; }
+};
+
+Kind kindOf(DWORD attributes)
+{
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        return Kind::Link;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return Kind::Folder;
+    return Kind::File;
+}
+
+bool attributesOf(HANDLE handle, DWORD *attributes)
+{
+    FILE_ATTRIBUTE_TAG_INFO info{};
+    if (!GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &info, sizeof info))
+        return false;
+    *attributes = info.FileAttributes;
+    return true;
+}
+
+// Opens name relative to parent, or by its path when parent is not open.
+// Reparse points are opened as themselves. Returns the Win32 error.
+DWORD openEntry(const FolderHandle &parent, const std::wstring &name, ACCESS_MASK access, ULONG options,
+                FolderHandle *opened)
+{
+    const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    if (!parent.isOpen()) {
+        DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT;
+        HANDLE handle = CreateFileW(name.c_str(), access, share, nullptr, OPEN_EXISTING, flags, nullptr);
+        if (handle == INVALID_HANDLE_VALUE)
+            return GetLastError();
+        *opened = FolderHandle(handle);
+        return ERROR_SUCCESS;
+    }
+    const NtFunctions &nt = ntFunctions();
+    if (!nt.openFile || !nt.statusToError)
+        return ERROR_CALL_NOT_IMPLEMENTED;
+    if (name.size() * sizeof(wchar_t) > 0xFFFE)
+        return ERROR_FILENAME_EXCED_RANGE;
+    NtUnicodeString objectName{USHORT(name.size() * sizeof(wchar_t)), USHORT(name.size() * sizeof(wchar_t)),
+                               const_cast<PWSTR>(name.c_str())};
+    NtObjectAttributes attributes{sizeof(NtObjectAttributes), parent.get(), &objectName, kObjCaseInsensitive,
+                                  nullptr, nullptr};
+    NtIoStatusBlock status{};
+    HANDLE handle = nullptr;
+    const LONG result = nt.openFile(&handle, access | SYNCHRONIZE, &attributes, &status, share,
+                                    options | kFileSynchronousIoNonAlert | kFileOpenForBackupIntent
+                                        | kFileOpenReparsePoint);
+    if (result < 0)
+        return nt.statusToError(result);
+    *opened = FolderHandle(handle);
+    return ERROR_SUCCESS;
+}
+
+bool isMissing(DWORD error)
+{
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+// POSIX semantics take the name away when the handle closes even while others
+// keep the file open, and ignore-read-only spares a separate attribute change.
+// Older systems, FAT volumes and Wine refuse that request; they get the classic
+// disposition after the read-only attribute is cleared through the handle.
+std::atomic<bool> g_dispositionExRefused{false};
+
+bool deleteThroughHandle(HANDLE handle)
+{
+    if (!g_dispositionExRefused.load(std::memory_order_relaxed)) {
+        FILE_DISPOSITION_INFO_EX info{};
+        info.Flags = kDispositionDelete | kDispositionPosixSemantics | kDispositionIgnoreReadOnly;
+        if (SetFileInformationByHandle(handle, FileDispositionInfoEx, &info, sizeof info))
+            return true;
+        const DWORD error = GetLastError();
+        if (error == ERROR_INVALID_PARAMETER || error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION
+            || error == ERROR_CALL_NOT_IMPLEMENTED)
+            g_dispositionExRefused.store(true, std::memory_order_relaxed);
+    }
+    FILE_BASIC_INFO basic{};
+    if (GetFileInformationByHandleEx(handle, FileBasicInfo, &basic, sizeof basic)
+        && (basic.FileAttributes & FILE_ATTRIBUTE_READONLY)) {
+        FILE_BASIC_INFO change{}; // zero times leave the times as they are
+        change.FileAttributes = basic.FileAttributes & ~DWORD(FILE_ATTRIBUTE_READONLY);
+        if (change.FileAttributes == 0)
+            change.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+        SetFileInformationByHandle(handle, FileBasicInfo, &change, sizeof change);
+    }
+    FILE_DISPOSITION_INFO classic{};
+    classic.DeleteFile = TRUE;
+    return SetFileInformationByHandle(handle, FileDispositionInfo, &classic, sizeof classic) != FALSE;
+}
+
+struct Win32Tree
+{
+    using Name = std::wstring;
+    using Handle = FolderHandle;
+    using Identity = NoIdentity;
+    static constexpr std::size_t kMaxOpenFolders = std::size_t(-1);
+
+    static filetree::Root<Handle, Name> lookUp(const std::wstring &givenPath)
+    {
+        filetree::Root<Handle, Name> root;
+        std::wstring path = givenPath;
+        // A trailing separator would resolve a link in the last component;
+        // a drive root ("C:\") keeps its separator.
+        while (path.size() > 1 && (path.back() == L'\\' || path.back() == L'/')
+               && path[path.size() - 2] != L':')
+            path.pop_back();
+        root.name = path;
+        if (path.empty()) {
+            root.status = kPathNotFound;
+            return root;
+        }
+        FolderHandle entry;
+        const DWORD error = openEntry(FolderHandle(), path, FILE_READ_ATTRIBUTES, 0, &entry);
+        DWORD attributes = 0;
+        if (error != ERROR_SUCCESS || !attributesOf(entry.get(), &attributes)) {
+            root.status = error == ERROR_SUCCESS ? Status(GetLastError()) : Status(error);
+            return root;
+        }
+        root.kind = kindOf(attributes);
+        LARGE_INTEGER size{};
+        if (root.kind == Kind::File && GetFileSizeEx(entry.get(), &size))
+            root.size = std::uint64_t(size.QuadPart);
+        return root;
+    }
+
+    static bool list(const Handle &folder, std::vector<filetree::Entry<Name>> *entries)
+    {
+        // 64 KiB holds several hundred entries a call.
+        std::vector<std::uint64_t> buffer(64 * 1024 / sizeof(std::uint64_t));
+        FILE_INFO_BY_HANDLE_CLASS infoClass = FileIdBothDirectoryRestartInfo;
+        for (;;) {
+            if (!GetFileInformationByHandleEx(folder.get(), infoClass, buffer.data(),
+                                              DWORD(buffer.size() * sizeof(std::uint64_t))))
+                return GetLastError() == ERROR_NO_MORE_FILES;
+            infoClass = FileIdBothDirectoryInfo;
+            const auto *bytes = reinterpret_cast<const unsigned char *>(buffer.data());
+            for (std::size_t offset = 0;;) {
+                const auto *info = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO *>(bytes + offset);
+                std::wstring name(info->FileName, info->FileNameLength / sizeof(wchar_t));
+                if (name != L"." && name != L"..") {
+                    filetree::Entry<Name> entry;
+                    entry.kind = kindOf(info->FileAttributes);
+                    entry.size = entry.kind == Kind::File ? std::uint64_t(info->EndOfFile.QuadPart) : 0;
+                    entry.name = std::move(name);
+                    entries->push_back(std::move(entry));
+                }
+                if (info->NextEntryOffset == 0)
+                    break;
+                offset += info->NextEntryOffset;
+            }
+        }
+    }
+
+    static Handle openFolder(const Handle &parent, const Name &name, Kind *actual, Identity *)
+    {
+        const ACCESS_MASK access = FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES;
+        FolderHandle folder;
+        // Deleting needs DELETE; a folder that only gives the rest can still be
+        // emptied (or measured).
+        DWORD error = openEntry(parent, name, access | DELETE, parent.isOpen() ? kFileDirectoryFile : 0, &folder);
+        if (error == ERROR_ACCESS_DENIED)
+            error = openEntry(parent, name, FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
+                              parent.isOpen() ? kFileDirectoryFile : 0, &folder);
+        if (error != ERROR_SUCCESS) {
+            *actual = isMissing(error) ? Kind::Missing : error == ERROR_DIRECTORY ? Kind::File : Kind::Folder;
+            return Handle();
+        }
+        DWORD attributes = 0;
+        if (!attributesOf(folder.get(), &attributes)) {
+            *actual = Kind::Folder;
+            return Handle();
+        }
+        *actual = kindOf(attributes);
+        if (*actual != Kind::Folder)
+            return Handle(); // a link (or a file) now stands there
+        return folder;
+    }
+
+    static Removal removeOther(const Handle &parent, const Name &name, std::uint64_t *bytes)
+    {
+        FolderHandle entry;
+        const DWORD error = openEntry(parent, name, DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, 0, &entry);
+        if (error != ERROR_SUCCESS)
+            return isMissing(error) ? Removal::Gone : Removal::Failed;
+        DWORD attributes = 0;
+        if (!attributesOf(entry.get(), &attributes))
+            return Removal::Failed;
+        const Kind kind = kindOf(attributes);
+        if (kind == Kind::Folder)
+            return Removal::IsFolder;
+        LARGE_INTEGER size{};
+        const bool sized = kind == Kind::File && GetFileSizeEx(entry.get(), &size);
+        if (!deleteThroughHandle(entry.get()))
+            return Removal::Failed;
+        *bytes = sized ? std::uint64_t(size.QuadPart) : 0;
+        return Removal::Removed;
+    }
+
+    static bool removeFolder(const Handle &, const Name &, Handle folder, const Identity &)
+    {
+        return folder.isOpen() && deleteThroughHandle(folder.get());
+    }
+
+    static Handle reopenParent(const Handle &, const Identity &) { return Handle(); }
+};
+
+} // namespace
+
+TreeCount measureTree(const std::wstring &path, int maxHelpers, const TreeHelperStarter &startHelper)
+{
+    return filetree::measure<Win32Tree>(path, maxHelpers, startHelper);
+}
+
+TreeCount emptyFolder(const std::wstring &path)
+{
+    return filetree::emptyFolder<Win32Tree>(path);
+}
+
+TreeCount removeTree(const std::wstring &path)
+{
+    return filetree::removeTree<Win32Tree>(path);
+}
+
+} // namespace platform
