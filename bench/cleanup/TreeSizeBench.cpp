@@ -6,7 +6,9 @@
 // logical sizes under a temporary folder of this build folder, warms the cache
 // with one untimed pass of each walker, then alternates timed runs and prints
 // the medians and their ratios to du. The walk is run the way the scanner runs
-// it: inside one task of the global thread pool.
+// it: inside one task of the global thread pool. Then, with the pool cut to
+// four threads (a four-core machine), it queues a small pool task while a walk
+// runs and reports how long that task waited for a thread.
 
 #include "core/TreeSizer.h"
 
@@ -20,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
+#include <QFuture>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -118,6 +121,46 @@ struct Contender
     qint64 result = 0;
 };
 
+struct PoolWait
+{
+    int poolThreads = 0;
+    int helpers = 0;
+    double medianWaitMs = 0;
+    double maxWaitMs = 0;
+    double walkMs = 0;
+};
+
+// Starts a walk in a pool task, lets it spread, then queues a small task the
+// way the inventory refresh or an icon load would and times its wait.
+PoolWait poolWaitDuringWalk(const QString &root, int runs)
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int saved = pool->maxThreadCount();
+    pool->setMaxThreadCount(4);
+    PoolWait result;
+    result.poolThreads = pool->maxThreadCount();
+    result.helpers = TreeSizer::helperLimit();
+    std::vector<double> waits;
+    std::vector<double> walks;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer walkTimer;
+        walkTimer.start();
+        QFuture<qint64> walk = QtConcurrent::run(pool, [&root] { return TreeSizer::size(root); });
+        QThread::msleep(5);
+        QElapsedTimer queued;
+        queued.start();
+        QFuture<qint64> task = QtConcurrent::run(pool, [&queued] { return queued.nsecsElapsed(); });
+        waits.push_back(task.result() / 1e6);
+        walk.waitForFinished();
+        walks.push_back(walkTimer.nsecsElapsed() / 1e6);
+    }
+    pool->setMaxThreadCount(saved);
+    result.medianWaitMs = median(waits);
+    result.maxWaitMs = *std::max_element(waits.begin(), waits.end());
+    result.walkMs = median(walks);
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -146,8 +189,6 @@ int main(int argc, char *argv[])
     std::vector<Contender> contenders;
     contenders.push_back({"du -sb --apparent-size", [&] { return runDu(root); }, {}});
     contenders.push_back({"TreeSizer (scanner walk)", [&] { return inPoolTask([&] { return TreeSizer::size(root); }); }, {}});
-    contenders.push_back({"TreeSizer, Qt listing",
-                          [&] { return inPoolTask([&] { return TreeSizer::size(root, TreeSizer::Listing::Qt); }); }, {}});
     contenders.push_back({"QDirIterator, one thread", [&] { return inPoolTask([&] { return plainIteratorSize(root); }); }, {}});
 
     // One untimed pass each, so that every timed run meets a warm cache.
@@ -174,9 +215,13 @@ int main(int argc, char *argv[])
     std::printf("\nratio (scanner walk / du): %.2f on %d cores\n", median(contenders[1].times) / duMedian,
                 QThread::idealThreadCount());
 
+    const PoolWait wait = poolWaitDuringWalk(root, runs);
+    std::printf("\npool of %d threads, walk helpers %d: a task queued during a walk waited %.2f ms "
+                "(median, max %.2f ms) while the walk took %.1f ms\n",
+                wait.poolThreads, wait.helpers, wait.medianWaitMs, wait.maxWaitMs, wait.walkMs);
+
     // du also counts the folders themselves; the file bytes must agree exactly.
-    const bool agree = contenders[1].result == tree.fileBytes && contenders[2].result == tree.fileBytes
-                       && contenders[3].result == tree.fileBytes;
+    const bool agree = contenders[1].result == tree.fileBytes && contenders[2].result == tree.fileBytes;
     if (!agree)
         std::fprintf(stderr, "the walks disagree with the bytes written (%lld)\n",
                      static_cast<long long>(tree.fileBytes));

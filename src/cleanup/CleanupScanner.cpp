@@ -1,10 +1,12 @@
 #include "cleanup/CleanupScanner.h"
 
 #include "cleanup/CleanupTaskGuard.h"
+#include "core/ProtectedLocations.h"
 #include "core/SafeRemover.h"
 #include "core/TreeSizer.h"
 #include "core/WinPath.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QThreadPool>
@@ -45,16 +47,27 @@ qint64 measure(const QStringList &paths)
     return bytes;
 }
 
-// A folder is emptied and stays; a file (the logs category has one) is removed.
-// A folder that is itself a link is left alone: emptying it would reach
-// through the link.
-void empty(const QString &path)
+// A folder is emptied and stays; a file (the logs category has one) or a link
+// in its place is removed as itself. A folder path that is itself a link is
+// left alone: emptying it would reach through the link.
+SafeRemover::Outcome empty(const QString &path)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        SafeRemover::emptyFolder(path);
-    else if (info.exists() || info.isSymLink())
-        SafeRemover::removeTree(path);
+        return SafeRemover::empty(path);
+    if (info.exists() || info.isSymLink())
+        return SafeRemover::remove(path);
+    return {};
+}
+
+// Categories that cover a protected location take no part in a scan or a
+// clean: their paths stay empty here.
+QList<QStringList> taskPaths(const QList<JunkCategory> &categories)
+{
+    QList<QStringList> paths;
+    for (const JunkCategory &category : categories)
+        paths.append(category.protectedLocation.isEmpty() ? category.paths : QStringList());
+    return paths;
 }
 
 void runScan(const std::shared_ptr<CleanupTaskGuard> &guard, const QList<QStringList> &categoryPaths)
@@ -81,13 +94,11 @@ void runClean(const std::shared_ptr<CleanupTaskGuard> &guard, const QList<QStrin
         // The program is closing: the categories not yet started stay as they are.
         if (guard->isReleased())
             return;
-        const QStringList &paths = categoryPaths.at(index);
-        const qint64 before = measure(paths);
-        for (const QString &path : paths)
-            empty(path);
-        // Measured again rather than summed while removing: what could not be
-        // removed, and what others wrote meanwhile, is still there.
-        freed += before - measure(paths);
+        // Freed is what the removal counted as really gone: a file that stays
+        // frees nothing, and files others write meanwhile do not make the
+        // figure smaller.
+        for (const QString &path : categoryPaths.at(index))
+            freed += empty(path).bytesFreed;
         guard->reportCleanProgress((k + 1) * 100 / n);
     }
     guard->reportCleanFinished(freed);
@@ -129,29 +140,50 @@ CleanupScanner::CleanupScanner(QObject *parent)
 
     m_categories = {
         {QStringLiteral("win_temp"), tr("Windows 临时文件"), QStringLiteral("\U0001F5C2\uFE0F"),
-         {windows("C:/Windows/Temp"), temp}, 0, true},
+         {windows("C:/Windows/Temp"), temp}, 0, true, QString()},
         {QStringLiteral("wu_cache"), tr("Windows Update 缓存"), QStringLiteral("\U0001F504"),
-         {windows("C:/Windows/SoftwareDistribution/Download")}, 0, true},
-        {QStringLiteral("chrome_cache"), tr("Google Chrome 缓存"), QStringLiteral("\U0001F7E1"), chrome, 0, true},
-        {QStringLiteral("edge_cache"), tr("Microsoft Edge 缓存"), QStringLiteral("\U0001F535"), edge, 0, true},
-        {QStringLiteral("firefox_cache"), tr("Mozilla Firefox 缓存"), QStringLiteral("\U0001F98A"), firefox, 0, true},
+         {windows("C:/Windows/SoftwareDistribution/Download")}, 0, true, QString()},
+        {QStringLiteral("chrome_cache"), tr("Google Chrome 缓存"), QStringLiteral("\U0001F7E1"), chrome, 0, true, QString()},
+        {QStringLiteral("edge_cache"), tr("Microsoft Edge 缓存"), QStringLiteral("\U0001F535"), edge, 0, true, QString()},
+        {QStringLiteral("firefox_cache"), tr("Mozilla Firefox 缓存"), QStringLiteral("\U0001F98A"), firefox, 0, true, QString()},
         {QStringLiteral("logs"), tr("系统日志文件"), QStringLiteral("\U0001F4CB"),
-         {windows("C:/Windows/Logs"), windows("C:/Windows/Temp/MRT.log")}, 0, true},
+         {windows("C:/Windows/Logs"), windows("C:/Windows/Temp/MRT.log")}, 0, true, QString()},
         {QStringLiteral("prefetch"), tr("Prefetch 预读缓存"), QStringLiteral("\u26A1"),
-         {windows("C:/Windows/Prefetch")}, 0, true},
+         {windows("C:/Windows/Prefetch")}, 0, true, QString()},
         {QStringLiteral("thumbcache"), tr("缩略图缓存"), QStringLiteral("\U0001F5BC\uFE0F"),
-         {local("/Microsoft/Windows/Explorer")}, 0, true},
+         {local("/Microsoft/Windows/Explorer")}, 0, true, QString()},
         {QStringLiteral("dumps"), tr("崩溃转储文件"), QStringLiteral("\U0001F4A5"),
          {local("/CrashDumps"),
           windows("C:/ProgramData/Microsoft/Windows/WER/ReportArchive"),
           windows("C:/ProgramData/Microsoft/Windows/WER/ReportQueue"),
           windows("C:/Windows/Minidump")},
-         0, false},
+         0, false, QString()},
         {QStringLiteral("recycle"), tr("回收站"), QStringLiteral("\U0001F5D1\uFE0F"),
-         {windows("C:/$Recycle.Bin")}, 0, false},
+         {windows("C:/$Recycle.Bin")}, 0, false, QString()},
         {QStringLiteral("windows_old"), tr("Windows 旧系统备份"), QStringLiteral("\U0001F4BE"),
-         {windows("C:/Windows.old")}, 0, false},
+         {windows("C:/Windows.old")}, 0, false, QString()},
     };
+    markProtectedCategories();
+}
+
+void CleanupScanner::markProtectedCategories()
+{
+    // A TEMP that names the profile or C:\ is the classic way a cleaner empties
+    // a user's documents: such a category is shown, but never measured or emptied.
+    const ProtectedLocations locations = ProtectedLocations::forThisMachine();
+    for (JunkCategory &category : m_categories) {
+        for (const QString &path : std::as_const(category.paths)) {
+            if (path.isEmpty())
+                continue;
+            const QString location = locations.coveredLocation(path);
+            if (!location.isEmpty()) {
+                category.protectedLocation = location;
+                qWarning() << "[CleanupScanner] category" << category.id << "covers the protected location"
+                           << location << "and is skipped";
+                break;
+            }
+        }
+    }
 }
 
 CleanupScanner::~CleanupScanner()
@@ -163,9 +195,7 @@ void CleanupScanner::scan()
 {
     // Tasks get their own copy of the paths (the list never changes after
     // construction) and the guard, never the scanner itself.
-    QList<QStringList> categoryPaths;
-    for (const JunkCategory &category : std::as_const(m_categories))
-        categoryPaths.append(category.paths);
+    const QList<QStringList> categoryPaths = taskPaths(m_categories);
     // The future is not kept: the task reports through the guard's signals.
     (void)QtConcurrent::run(QThreadPool::globalInstance(),
                             [guard = m_guard, categoryPaths] { runScan(guard, categoryPaths); });
@@ -173,9 +203,7 @@ void CleanupScanner::scan()
 
 void CleanupScanner::clean(const QList<int> &indices)
 {
-    QList<QStringList> categoryPaths;
-    for (const JunkCategory &category : std::as_const(m_categories))
-        categoryPaths.append(category.paths);
+    const QList<QStringList> categoryPaths = taskPaths(m_categories);
     (void)QtConcurrent::run(QThreadPool::globalInstance(), [guard = m_guard, categoryPaths, indices] {
         runClean(guard, categoryPaths, indices);
     });

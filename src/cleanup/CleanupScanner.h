@@ -53,6 +53,7 @@ private:
     friend class CleanupTaskGuard;
 
     void storeSize(int index, qint64 size);
+    void markProtectedCategories();
 
     QList<JunkCategory> m_categories;
     std::shared_ptr<CleanupTaskGuard> m_guard;

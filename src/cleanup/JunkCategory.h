@@ -13,4 +13,7 @@ struct JunkCategory
     QStringList paths;
     qint64 size = 0;
     bool selected = false;
+    // The protected location (Windows form) that one of the paths is or
+    // contains; such a category is never measured or emptied. Empty for the rest.
+    QString protectedLocation;
 };

@@ -1,85 +1,61 @@
 #include "core/SafeRemover.h"
 
-#include "core/FileLinks.h"
+#include "core/ProtectedLocations.h"
+#include "platform/FileTree.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
-#include <QList>
+#include <QDebug>
 
-bool SafeRemover::emptyFolder(const QString &givenFolder)
+namespace {
+
+bool isProtected(const QString &path)
 {
-    const QString folder = FileLinks::withoutTrailingSeparators(givenFolder);
-    const QFileInfo info(folder);
-    if (folder.isEmpty() || FileLinks::isLink(info) || !info.isDir())
+    // Read afresh: profiles and known folders can change while the program runs.
+    const ProtectedLocations locations = ProtectedLocations::forThisMachine();
+    if (!locations.covers(path))
         return false;
-    return removeContents(info.filePath());
+    qWarning() << "[SafeRemover] refused a protected location" << path << locations.coveredLocation(path);
+    return true;
 }
 
-bool SafeRemover::removeTree(const QString &givenPath)
+SafeRemover::Outcome outcomeOf(const platform::TreeCount &count, bool missingIsRefusal)
 {
-    const QString path = FileLinks::withoutTrailingSeparators(givenPath);
-    if (path.isEmpty())
-        return false;
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return true;
-    return removeEntry(info);
+    SafeRemover::Outcome outcome;
+    outcome.bytesFreed = qint64(count.bytes);
+    outcome.entriesRemoved = qint64(count.entries);
+    outcome.failures = qint64(count.failures);
+    const bool missing = count.status == platform::kFileNotFound || count.status == platform::kPathNotFound;
+    outcome.refused = count.status != platform::kSuccess && (missingIsRefusal || !missing);
+    return outcome;
 }
 
-bool SafeRemover::removeEntry(const QFileInfo &info)
+} // namespace
+
+SafeRemover::Outcome SafeRemover::empty(const QString &folder)
 {
-    const QString path = info.filePath();
-    if (FileLinks::isLink(info))
-        return removeLink(path);
-    if (info.isDir()) {
-        // Looked at again right before going in: a folder replaced by a link
-        // since it was listed is removed as a link instead of being entered.
-        const QFileInfo fresh(path);
-        if (FileLinks::isLink(fresh))
-            return removeLink(path);
-        const bool emptied = removeContents(path);
-        return QDir().rmdir(path) && emptied;
+    if (isProtected(folder)) {
+        Outcome refused;
+        refused.refused = true;
+        return refused;
     }
-    return removeFile(path);
+    return outcomeOf(platform::emptyFolder(folder.toStdWString()), true);
 }
 
-bool SafeRemover::removeContents(const QString &folder)
+SafeRemover::Outcome SafeRemover::remove(const QString &path)
 {
-    // Listed completely before anything is removed, so that removing entries
-    // does not disturb the listing.
-    QList<QFileInfo> entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext())
-        entries.append(it.nextFileInfo());
-
-    bool removedAll = true;
-    for (const QFileInfo &entry : entries) {
-        if (!removeEntry(entry))
-            removedAll = false;
+    if (isProtected(path)) {
+        Outcome refused;
+        refused.refused = true;
+        return refused;
     }
-    return removedAll;
+    return outcomeOf(platform::removeTree(path.toStdWString()), false);
 }
 
-bool SafeRemover::removeFile(const QString &path)
+bool SafeRemover::emptyFolder(const QString &folder)
 {
-    if (QFile::remove(path))
-        return true;
-#ifdef Q_OS_WIN
-    // A read-only file cannot be deleted on Windows until it is made writable.
-    const QFile::Permissions permissions = QFile::permissions(path);
-    if (!(permissions & QFile::WriteUser))
-        return QFile::setPermissions(path, permissions | QFile::WriteUser) && QFile::remove(path);
-#endif
-    return false;
+    return empty(folder).succeeded();
 }
 
-bool SafeRemover::removeLink(const QString &path)
+bool SafeRemover::removeTree(const QString &path)
 {
-    // A link to a file goes with QFile::remove. On Windows a junction or a
-    // link to a folder is a folder entry of its own and goes with rmdir, which
-    // removes the link and never the folder it points to; on other systems
-    // rmdir refuses a link, so it cannot reach the target either.
-    return QFile::remove(path) || QDir().rmdir(path);
+    return remove(path).succeeded();
 }

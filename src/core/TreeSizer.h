@@ -4,27 +4,31 @@
 
 // Measures what a folder holds the way the cleanup and leftover features report
 // it: the logical size (not the space allocated) of every file below a path,
-// hidden and system files included. Links are never entered: a symbolic link,
-// junction or shortcut counts nothing, so a walk can never measure anything
-// outside the path it was given.
+// hidden and system files included. The walk is the platform's handle-relative
+// one: a symbolic link, junction or other reparse point counts nothing and is
+// never entered, not even when a folder is swapped for one during the walk, so
+// a walk can never measure anything outside the path it was given.
 class TreeSizer
 {
 public:
-    // How folders are listed. Native uses the POSIX directory calls where the
-    // product has them and Qt's listing elsewhere (Windows); Qt lists every
-    // folder with QDirIterator on every system. Both give the same sum.
-    enum class Listing { Native, Qt };
+    struct Count
+    {
+        qint64 bytes = 0;
+        qint64 files = 0;
+        qint64 failures = 0; // folders that could not be opened or listed
+    };
 
     // A file counts its own size, a folder the sum over every file below it.
     // A path that is itself a link, a missing path and an unreadable folder
     // count 0; unreadable subfolders are skipped.
-    //
-    // Subtrees are listed in parallel by idle threads of the global pool when
-    // it has any; the calling thread always takes part and never waits for a
-    // thread that has not started, so calling this from a pool task cannot
-    // exhaust the pool.
-    static qint64 size(const QString &path, Listing listing = Listing::Native);
+    static qint64 size(const QString &path);
+    static Count measure(const QString &path);
 
-    // How many pool threads may join one walk besides the caller.
+    // Subtrees are listed in parallel by up to this many threads of the global
+    // pool besides the caller. The walk takes at most half of the pool, so
+    // other pool tasks (inventory refresh, icons) queued meanwhile find a
+    // thread; a helper gives its thread back as soon as no folder waits, and
+    // the caller never waits for a helper that has not started, so calling
+    // this from a pool task cannot exhaust the pool.
     static int helperLimit();
 };

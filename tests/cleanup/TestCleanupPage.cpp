@@ -80,7 +80,7 @@ QString summary(int count, const QString &size)
 JunkCategory sampleCategory()
 {
     return {QStringLiteral("logs"), QStringLiteral("系统日志文件"), QStringLiteral("\U0001F4CB"),
-            {QStringLiteral("C:/Windows/Logs")}, 0, false};
+            {QStringLiteral("C:/Windows/Logs")}, 0, false, QString()};
 }
 
 } // namespace

@@ -16,8 +16,6 @@
 
 #include <functional>
 
-Q_DECLARE_METATYPE(TreeSizer::Listing)
-
 namespace {
 
 bool makeLink(const QString &target, const QString &link)
@@ -47,7 +45,6 @@ class TestTreeSafety : public QObject
 private slots:
     void sizeCountsFilesOnly_data();
     void sizeCountsFilesOnly();
-    void largeTreeSumsAlike_data();
     void largeTreeSumsAlike();
     void emptyingKeepsEverythingOutside();
     void linkGivenAsTheTargetIsNeverEntered();
@@ -56,11 +53,10 @@ private slots:
 };
 
 // Each row builds a folder on a fresh machine and names the bytes a walk must
-// find there, for both ways of listing folders.
+// find there.
 void TestTreeSafety::sizeCountsFilesOnly_data()
 {
     using Build = std::function<void(MachineFixture &)>;
-    QTest::addColumn<TreeSizer::Listing>("listing");
     QTest::addColumn<Build>("build");
     QTest::addColumn<QString>("path");
     QTest::addColumn<qint64>("expected");
@@ -112,16 +108,13 @@ void TestTreeSafety::sizeCountsFilesOnly_data()
          },
          target + QLatin1Char('/'), 0},
     };
-    for (const auto &row : cases) {
-        QTest::addRow("%s, native", row.name) << TreeSizer::Listing::Native << row.build << row.path << row.expected;
-        QTest::addRow("%s, Qt", row.name) << TreeSizer::Listing::Qt << row.build << row.path << row.expected;
-    }
+    for (const auto &row : cases)
+        QTest::addRow("%s", row.name) << row.build << row.path << row.expected;
 }
 
 void TestTreeSafety::sizeCountsFilesOnly()
 {
     using Build = std::function<void(MachineFixture &)>;
-    QFETCH(TreeSizer::Listing, listing);
     QFETCH(Build, build);
     QFETCH(QString, path);
     QFETCH(qint64, expected);
@@ -132,21 +125,13 @@ void TestTreeSafety::sizeCountsFilesOnly()
     QString host = machine.hostPath(path);
     if (path.endsWith(QLatin1Char('/')) && !host.endsWith(QLatin1Char('/')))
         host += QLatin1Char('/');
-    QCOMPARE(TreeSizer::size(host, listing), expected);
-}
-
-void TestTreeSafety::largeTreeSumsAlike_data()
-{
-    QTest::addColumn<TreeSizer::Listing>("listing");
-    QTest::newRow("native") << TreeSizer::Listing::Native;
-    QTest::newRow("Qt") << TreeSizer::Listing::Qt;
+    QCOMPARE(TreeSizer::size(host), expected);
 }
 
 // Enough folders for the pool's helpers to join the walk: the sum must not
 // depend on who listed which folder.
 void TestTreeSafety::largeTreeSumsAlike()
 {
-    QFETCH(TreeSizer::Listing, listing);
     MachineFixture machine;
     QVERIFY(machine.isValid());
     qint64 expected = 0;
@@ -161,7 +146,7 @@ void TestTreeSafety::largeTreeSumsAlike()
     }
     const QString root = machine.hostPath(QStringLiteral("C:/Tree"));
     for (int run = 0; run < 5; ++run)
-        QCOMPARE(TreeSizer::size(root, listing), expected);
+        QCOMPARE(TreeSizer::size(root), expected);
 }
 
 // The cleaned folder holds links to a folder and to a file outside it, also

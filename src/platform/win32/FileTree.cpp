@@ -59,7 +59,13 @@ constexpr ULONG kFileSynchronousIoNonAlert = 0x20;
 constexpr ULONG kFileOpenForBackupIntent = 0x4000;
 constexpr ULONG kFileOpenReparsePoint = 0x200000;
 
-// FILE_DISPOSITION_INFO_EX flags.
+// FileDispositionInfoEx (Windows 10 1607 and later) with its flags; older
+// headers do not have it.
+constexpr auto kFileDispositionInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(21);
+struct DispositionInfoEx
+{
+    DWORD flags;
+};
 constexpr DWORD kDispositionDelete = 0x1;
 constexpr DWORD kDispositionPosixSemantics = 0x2;
 constexpr DWORD kDispositionIgnoreReadOnly = 0x10;
@@ -177,9 +183,8 @@ std::atomic<bool> g_dispositionExRefused{false};
 bool deleteThroughHandle(HANDLE handle)
 {
     if (!g_dispositionExRefused.load(std::memory_order_relaxed)) {
-        FILE_DISPOSITION_INFO_EX info{};
-        info.Flags = kDispositionDelete | kDispositionPosixSemantics | kDispositionIgnoreReadOnly;
-        if (SetFileInformationByHandle(handle, FileDispositionInfoEx, &info, sizeof info))
+        DispositionInfoEx info{kDispositionDelete | kDispositionPosixSemantics | kDispositionIgnoreReadOnly};
+        if (SetFileInformationByHandle(handle, kFileDispositionInfoEx, &info, sizeof info))
             return true;
         const DWORD error = GetLastError();
         if (error == ERROR_INVALID_PARAMETER || error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION

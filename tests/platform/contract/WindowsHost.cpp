@@ -1,6 +1,11 @@
 #include "WindowsHost.h"
 
 #include <windows.h>
+#include <winioctl.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace contract {
 
@@ -51,6 +56,113 @@ bool isWindowAlive(std::uintptr_t window)
 void destroyTestWindow(std::uintptr_t window)
 {
     DestroyWindow(reinterpret_cast<HWND>(window));
+}
+
+// The mount-point form of the reparse data (the layout FSCTL_SET_REPARSE_POINT
+// takes for IO_REPARSE_TAG_MOUNT_POINT): two names, the target in NT form
+// ("\\??\\C:\\...") and the same for display, each followed by a NUL.
+bool createJunction(const std::wstring &link, const std::wstring &target, unsigned long *error)
+{
+    *error = 0;
+    if (!CreateDirectoryW(link.c_str(), nullptr)) {
+        *error = GetLastError();
+        return false;
+    }
+    const std::wstring substitute = L"\\??\\" + target;
+    const std::size_t nameBytes = (substitute.size() + 1 + target.size() + 1) * sizeof(wchar_t);
+    std::vector<unsigned char> buffer(8 + 8 + nameBytes, 0);
+    auto put16 = [&buffer](std::size_t offset, std::size_t value) {
+        buffer[offset] = static_cast<unsigned char>(value & 0xFF);
+        buffer[offset + 1] = static_cast<unsigned char>((value >> 8) & 0xFF);
+    };
+    const std::uint32_t tag = 0xA0000003; // IO_REPARSE_TAG_MOUNT_POINT
+    for (int i = 0; i < 4; ++i)
+        buffer[i] = static_cast<unsigned char>((tag >> (8 * i)) & 0xFF);
+    put16(4, 8 + nameBytes);                                  // ReparseDataLength
+    put16(8, 0);                                              // SubstituteNameOffset
+    put16(10, substitute.size() * sizeof(wchar_t));           // SubstituteNameLength
+    put16(12, (substitute.size() + 1) * sizeof(wchar_t));     // PrintNameOffset
+    put16(14, target.size() * sizeof(wchar_t));               // PrintNameLength
+    std::memcpy(buffer.data() + 16, substitute.c_str(), substitute.size() * sizeof(wchar_t));
+    std::memcpy(buffer.data() + 16 + (substitute.size() + 1) * sizeof(wchar_t), target.c_str(),
+                target.size() * sizeof(wchar_t));
+
+    HANDLE handle = CreateFileW(link.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        *error = GetLastError();
+        RemoveDirectoryW(link.c_str());
+        return false;
+    }
+    DWORD returned = 0;
+    const BOOL set = DeviceIoControl(handle, FSCTL_SET_REPARSE_POINT, buffer.data(), DWORD(buffer.size()), nullptr,
+                                     0, &returned, nullptr);
+    if (!set)
+        *error = GetLastError();
+    CloseHandle(handle);
+    if (!set)
+        RemoveDirectoryW(link.c_str());
+    return set != FALSE;
+}
+
+bool createFolderSymlink(const std::wstring &link, const std::wstring &target, unsigned long *error)
+{
+    *error = 0;
+    const DWORD allowUnprivileged = 0x2; // SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE
+    if (!CreateSymbolicLinkW(link.c_str(), target.c_str(), SYMBOLIC_LINK_FLAG_DIRECTORY | allowUnprivileged)) {
+        *error = GetLastError();
+        return false;
+    }
+    const DWORD attributes = GetFileAttributesW(link.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        RemoveDirectoryW(link.c_str());
+        *error = ERROR_NOT_SUPPORTED;
+        return false;
+    }
+    return true;
+}
+
+std::string fileCallSupport(const std::wstring &folder)
+{
+    auto line = [](const char *call, bool ok, DWORD error) {
+        return std::string(call) + (ok ? ": works" : ": refused, error " + std::to_string(error)) + "\n";
+    };
+    std::string report;
+    CreateDirectoryW(folder.c_str(), nullptr);
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    report += line("NtOpenFile", ntdll && GetProcAddress(ntdll, "NtOpenFile"), 0);
+
+    HANDLE dir = CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    std::vector<unsigned char> buffer(8192);
+    const BOOL listed = GetFileInformationByHandleEx(dir, FileIdBothDirectoryRestartInfo, buffer.data(),
+                                                     DWORD(buffer.size()));
+    report += line("GetFileInformationByHandleEx(FileIdBothDirectoryRestartInfo)", listed, GetLastError());
+    FILE_ATTRIBUTE_TAG_INFO tag{};
+    const BOOL tagged = GetFileInformationByHandleEx(dir, FileAttributeTagInfo, &tag, sizeof tag);
+    report += line("GetFileInformationByHandleEx(FileAttributeTagInfo)", tagged, GetLastError());
+    CloseHandle(dir);
+
+    const std::wstring file = folder + L"\\probe.txt";
+    HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, CREATE_ALWAYS, 0, nullptr);
+    struct { DWORD flags; } ex{0x1 | 0x2 | 0x10};
+    const BOOL posix = SetFileInformationByHandle(handle, static_cast<FILE_INFO_BY_HANDLE_CLASS>(21), &ex, sizeof ex);
+    report += line("SetFileInformationByHandle(FileDispositionInfoEx, POSIX semantics, ignore read-only)", posix,
+                   GetLastError());
+    FILE_DISPOSITION_INFO classic{TRUE};
+    const BOOL deleted = posix || SetFileInformationByHandle(handle, FileDispositionInfo, &classic, sizeof classic);
+    report += line("SetFileInformationByHandle(FileDispositionInfo)", deleted, GetLastError());
+    CloseHandle(handle);
+
+    unsigned long error = 0;
+    const std::wstring target = folder + L"\\target";
+    CreateDirectoryW(target.c_str(), nullptr);
+    const bool symlink = createFolderSymlink(folder + L"\\symlink", target, &error);
+    report += line("CreateSymbolicLinkW (a reparse point)", symlink, error);
+    const bool junction = createJunction(folder + L"\\junction", target, &error);
+    report += line("FSCTL_SET_REPARSE_POINT (a junction)", junction, error);
+    return report;
 }
 
 } // namespace contract

@@ -20,6 +20,19 @@ std::uintptr_t createTestWindow();
 bool isWindowAlive(std::uintptr_t window);
 void destroyTestWindow(std::uintptr_t window);
 
+// Makes link an NTFS junction (a mount point) to the folder target; both are
+// absolute paths. False with the Win32 error when the system refuses.
+bool createJunction(const std::wstring &link, const std::wstring &target, unsigned long *error);
+
+// Makes link a symbolic link to the folder target. False with the Win32 error
+// when the system refuses, or with ERROR_NOT_SUPPORTED when what it made is no
+// reparse point (a system that copies or ignores instead).
+bool createFolderSymlink(const std::wstring &link, const std::wstring &target, unsigned long *error);
+
+// Which of the calls the tree operations use this system answers, one line
+// each ("FileDispositionInfoEx: refused, error 87"), probed in folder.
+std::string fileCallSupport(const std::wstring &folder);
+
 } // namespace contract
 
 #endif

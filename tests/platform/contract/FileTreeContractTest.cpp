@@ -1,0 +1,362 @@
+// The tree operations on both backends: what they count, what they remove, and
+// that nothing outside the tree goes, not even while another thread keeps
+// swapping a folder inside it for a link (on Windows also for a junction).
+
+#include "ContractSupport.h"
+
+#include "platform/FileTree.h"
+#include "platform/Paths.h"
+
+#ifdef _WIN32
+#include "WindowsHost.h"
+#endif
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+using namespace platform;
+
+namespace {
+
+enum class LinkKind { Symlink, Junction };
+
+bool writeFile(const fs::path &path, const std::string &content)
+{
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+    return bool(out);
+}
+
+// Files outside the tree under test, checked with their content afterwards.
+class Canaries
+{
+public:
+    bool plant(const fs::path &path)
+    {
+        const std::string content = "canary " + path.filename().string();
+        m_files.emplace_back(path, content);
+        return writeFile(path, content);
+    }
+
+    std::vector<std::string> damaged() const
+    {
+        std::vector<std::string> out;
+        for (const auto &[path, content] : m_files) {
+            std::ifstream in(path, std::ios::binary);
+            const std::string found((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            if (!in.good() && !in.eof())
+                out.push_back(path.string());
+            else if (found != content)
+                out.push_back(path.string());
+        }
+        return out;
+    }
+
+private:
+    std::vector<std::pair<fs::path, std::string>> m_files;
+};
+
+bool makeLink(LinkKind kind, const fs::path &target, const fs::path &link, std::string *why)
+{
+#ifdef _WIN32
+    unsigned long code = 0;
+    const bool made = kind == LinkKind::Symlink ? contract::createFolderSymlink(link.wstring(), target.wstring(), &code)
+                                                : contract::createJunction(link.wstring(), target.wstring(), &code);
+    if (!made)
+        *why = std::string(kind == LinkKind::Symlink ? "symbolic links" : "junctions") + ": error "
+               + std::to_string(code);
+    return made;
+#else
+    std::error_code error;
+    if (kind == LinkKind::Junction)
+        return false;
+    fs::create_directory_symlink(target, link, error);
+    if (error)
+        *why = "symbolic links: " + error.message();
+    return !error;
+#endif
+}
+
+bool entryExists(const fs::path &path)
+{
+    std::error_code error;
+    return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+}
+
+std::wstring text(const fs::path &path)
+{
+    return path.wstring();
+}
+
+class FileTreeContract : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_root = fs::path(hostPath(contract::kMachineFolder + L"\\" + contract::currentTestName()));
+        removeTree(text(m_root));
+        std::error_code error;
+        fs::create_directories(m_root, error);
+        ASSERT_FALSE(error) << error.message();
+    }
+
+    void TearDown() override
+    {
+        removeTree(text(m_root));
+        std::error_code error;
+        fs::remove_all(m_root, error);
+    }
+
+    fs::path m_root;
+};
+
+} // namespace
+
+#ifdef _WIN32
+// Not a check: the calls the Windows backend relies on, as this system answers
+// them, for the record of what Wine lacks and where the code falls back.
+TEST_F(FileTreeContract, ReportsWhichFileCallsThisSystemAnswers)
+{
+    std::printf("%s", contract::fileCallSupport(text(m_root / "probe")).c_str());
+}
+#endif
+
+TEST_F(FileTreeContract, MeasureCountsFilesAndNeverGoesThroughLinks)
+{
+    ASSERT_TRUE(writeFile(m_root / "Outside" / "big.bin", std::string(5000, 'x')));
+    ASSERT_TRUE(writeFile(m_root / "Tree" / "a.tmp", std::string(100, 'a')));
+    ASSERT_TRUE(writeFile(m_root / "Tree" / ".hidden", std::string(20, 'h')));
+    ASSERT_TRUE(writeFile(m_root / "Tree" / "sub" / "deeper" / "b.tmp", std::string(3000, 'b')));
+    // Without links (Wine makes none) the rest is still checked.
+    std::string why;
+    const bool links = makeLink(LinkKind::Symlink, m_root / "Outside", m_root / "Tree" / "sub" / "to-outside", &why);
+
+    const TreeCount tree = measureTree(text(m_root / "Tree"));
+    EXPECT_EQ(tree.status, kSuccess);
+    EXPECT_EQ(tree.bytes, 3120u);
+    EXPECT_EQ(tree.entries, 3u);
+    EXPECT_EQ(tree.failures, 0u);
+
+    const TreeCount file = measureTree(text(m_root / "Tree" / "a.tmp"));
+    EXPECT_EQ(file.bytes, 100u);
+    if (links) {
+        EXPECT_EQ(measureTree(text(m_root / "Tree" / "sub" / "to-outside")).bytes, 0u);
+        EXPECT_EQ(measureTree(text(m_root / "Tree" / "sub" / "to-outside") + L"/").bytes, 0u);
+    }
+    const TreeCount missing = measureTree(text(m_root / "Nothing"));
+    EXPECT_EQ(missing.bytes, 0u);
+    EXPECT_TRUE(missing.status == kFileNotFound || missing.status == kPathNotFound) << missing.status;
+    if (!links)
+        GTEST_SKIP() << "checked without links: this system cannot create " << why;
+}
+
+// Links to a folder and to a file, deeper down too, and a dangling link: all
+// go as themselves; what they point to stays.
+TEST_F(FileTreeContract, EmptyAndRemoveTakeLinksAsThemselves)
+{
+    Canaries canaries;
+    ASSERT_TRUE(canaries.plant(m_root / "Documents" / "keep.txt"));
+    ASSERT_TRUE(canaries.plant(m_root / "Documents" / "nested" / "keep.txt"));
+    ASSERT_TRUE(canaries.plant(m_root / "beside.txt"));
+    const fs::path temp = m_root / "Temp";
+    ASSERT_TRUE(writeFile(temp / "a.tmp", std::string(500, 'a')));
+    ASSERT_TRUE(writeFile(temp / "sub" / "deeper" / "b.tmp", std::string(50, 'b')));
+    std::string why;
+    const bool links = makeLink(LinkKind::Symlink, m_root / "Documents", temp / "folder-link", &why);
+    const fs::path linkedTemp = m_root / "LinkedTemp";
+    if (links) {
+        ASSERT_TRUE(makeLink(LinkKind::Symlink, m_root / "Documents", temp / "sub" / "deeper" / "folder-link", &why));
+        ASSERT_TRUE(makeLink(LinkKind::Symlink, m_root / "Nowhere", temp / "dangling", &why));
+        // A link as the folder to empty is refused and left alone.
+        ASSERT_TRUE(makeLink(LinkKind::Symlink, m_root / "Documents", linkedTemp, &why));
+        EXPECT_EQ(emptyFolder(text(linkedTemp)).status, kNotADirectory);
+        EXPECT_EQ(emptyFolder(text(linkedTemp) + L"/").status, kNotADirectory);
+        EXPECT_TRUE(canaries.damaged().empty());
+    }
+    EXPECT_EQ(emptyFolder(text(m_root / "beside.txt")).status, kNotADirectory);
+
+    const TreeCount emptied = emptyFolder(text(temp));
+    EXPECT_EQ(emptied.status, kSuccess);
+    EXPECT_EQ(emptied.bytes, 550u);
+    EXPECT_EQ(emptied.failures, 0u);
+    EXPECT_EQ(emptied.entries, links ? 7u : 4u); // 2 files, 2 folders, 3 links
+    EXPECT_TRUE(fs::is_directory(temp));
+    EXPECT_TRUE(fs::is_empty(temp));
+    EXPECT_TRUE(canaries.damaged().empty()) << canaries.damaged().front();
+
+    // removeTree: a link, a dangling link and a folder as the path.
+    if (links) {
+        ASSERT_TRUE(makeLink(LinkKind::Symlink, m_root / "Nowhere", m_root / "MRT.log", &why));
+        EXPECT_EQ(removeTree(text(m_root / "MRT.log")).entries, 1u);
+        EXPECT_FALSE(entryExists(m_root / "MRT.log"));
+        EXPECT_EQ(removeTree(text(linkedTemp)).entries, 1u);
+        EXPECT_FALSE(entryExists(linkedTemp));
+    }
+    EXPECT_EQ(removeTree(text(temp)).entries, 1u);
+    EXPECT_FALSE(entryExists(temp));
+    EXPECT_TRUE(canaries.damaged().empty());
+    if (!links)
+        GTEST_SKIP() << "checked without links: this system cannot create " << why;
+    EXPECT_TRUE(canaries.damaged().empty());
+}
+
+TEST_F(FileTreeContract, ReadOnlyEntriesAreRemoved)
+{
+    const fs::path tree = m_root / "Tree";
+    ASSERT_TRUE(writeFile(tree / "locked" / "ro.txt", "read only"));
+    ASSERT_TRUE(writeFile(tree / "plain.txt", "plain"));
+    std::error_code error;
+    fs::permissions(tree / "locked" / "ro.txt", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove, error);
+    ASSERT_FALSE(error) << error.message();
+    fs::permissions(tree / "locked", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove, error);
+
+    const TreeCount removed = removeTree(text(tree));
+    EXPECT_EQ(removed.failures, 0u);
+    EXPECT_EQ(removed.bytes, 14u);
+    EXPECT_FALSE(entryExists(tree));
+}
+
+// Depth costs heap, not stack, and more folders than the process may hold
+// open at once: the walk gives handles back on the way down and finds its
+// folders again on the way up.
+TEST_F(FileTreeContract, DeepTreeIsMeasuredAndRemoved)
+{
+#ifdef _WIN32
+    // Created by path, which Windows limits to 32,767 characters.
+    constexpr int kDepth = 300; // Wine resolves every path component anew
+    const fs::path tree = m_root / "Deep";
+    std::wstring path = L"\\\\?\\" + text(tree);
+    for (int level = -1; level < kDepth; ++level) {
+        if (level >= 0)
+            path += L"\\d";
+        std::error_code error;
+        fs::create_directory(path, error);
+        ASSERT_FALSE(error) << level << ": " << error.message();
+    }
+    ASSERT_TRUE(writeFile(fs::path(path + L"\\bottom.txt"), "bottom"));
+#else
+    constexpr int kDepth = 20000;
+    const fs::path tree = m_root / "Deep";
+    ASSERT_EQ(::mkdir(tree.c_str(), 0755), 0);
+    int fd = ::open(tree.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    for (int level = 0; level < kDepth; ++level) {
+        ASSERT_EQ(::mkdirat(fd, "d", 0755), 0) << level;
+        const int next = ::openat(fd, "d", O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = next;
+        ASSERT_GE(fd, 0) << level;
+    }
+    const int file = ::openat(fd, "bottom.txt", O_WRONLY | O_CREAT, 0644);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(::write(file, "bottom", 6), 6);
+    ::close(file);
+    ::close(fd);
+#endif
+    const TreeCount measured = measureTree(text(tree));
+    EXPECT_EQ(measured.bytes, 6u);
+    EXPECT_EQ(measured.failures, 0u);
+
+    const TreeCount emptied = emptyFolder(text(tree));
+    EXPECT_EQ(emptied.failures, 0u);
+    EXPECT_EQ(emptied.entries, std::uint64_t(kDepth) + 1);
+    EXPECT_TRUE(fs::is_empty(tree));
+}
+
+class FileTreeRace : public FileTreeContract, public testing::WithParamInterface<LinkKind>
+{
+};
+
+// The attack on an elevated cleaner: while a folder inside the tree is being
+// measured and emptied, another thread keeps renaming it away and putting a
+// link to the user's documents in its place. Whatever the timing, nothing
+// behind the link may go.
+TEST_P(FileTreeRace, FolderSwappedForALinkLeadsNowhere)
+{
+    const LinkKind kind = GetParam();
+    const fs::path documents = m_root / "Documents";
+    const fs::path temp = m_root / "Temp";
+    const fs::path victim = temp / "victim";
+    const fs::path aside = temp / "victim.aside";
+    Canaries canaries;
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(canaries.plant(documents / ("doc" + std::to_string(i) + ".txt")));
+    ASSERT_TRUE(canaries.plant(documents / "Work" / "Cache" / "keep.txt"));
+
+    std::string why;
+    if (!makeLink(kind, documents, m_root / "probe", &why))
+        GTEST_SKIP() << "this system cannot create " << why;
+    ASSERT_TRUE(removeTree(text(m_root / "probe")).failures == 0);
+    ASSERT_TRUE(canaries.damaged().empty());
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> swaps{0};
+    std::thread swapper([&] {
+        while (!stop.load()) {
+            std::error_code error;
+            fs::rename(victim, aside, error);
+            if (!error && makeLink(kind, documents, victim, &why)) {
+                ++swaps;
+                std::this_thread::yield();
+                // The link goes as a link (never through it), the folder comes back.
+                fs::remove(victim, error);
+                fs::rename(aside, victim, error);
+            }
+            std::this_thread::yield();
+        }
+    });
+
+    for (int round = 0; round < 20; ++round) {
+        for (int i = 0; i < 300; ++i)
+            writeFile(victim / ("f" + std::to_string(i) + ".tmp"), "junk");
+        writeFile(victim / "sub" / "x.tmp", "junk");
+        std::vector<std::thread> helpers;
+        (void)measureTree(text(temp), 2, [&helpers](std::function<void()> task) {
+            helpers.emplace_back(std::move(task));
+            return true;
+        });
+        for (std::thread &helper : helpers)
+            helper.join();
+        (void)emptyFolder(text(temp));
+        if (!canaries.damaged().empty())
+            break;
+    }
+    stop = true;
+    swapper.join();
+
+    const std::vector<std::string> damaged = canaries.damaged();
+    EXPECT_TRUE(damaged.empty()) << damaged.size() << " canaries damaged, first " << damaged.front();
+    EXPECT_TRUE(fs::is_directory(documents));
+    EXPECT_GT(swaps.load(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, FileTreeRace,
+#ifdef _WIN32
+                         testing::Values(LinkKind::Symlink, LinkKind::Junction),
+#else
+                         testing::Values(LinkKind::Symlink),
+#endif
+                         [](const testing::TestParamInfo<LinkKind> &info) {
+                             return info.param == LinkKind::Symlink ? "SymbolicLink" : "Junction";
+                         });
