@@ -87,13 +87,114 @@ private slots:
 
 void TestUninstallRules::hiddenListsAreComplete()
 {
-    QCOMPARE(HiddenNames::hiddenNamePatterns().size(), 51);
-    QCOMPARE(HiddenNames::hiddenNameFragments().size(), 16);
-    for (const QRegularExpression &pattern : HiddenNames::hiddenNamePatterns())
-        QVERIFY2(pattern.isValid(), qPrintable(pattern.pattern()));
-    QCOMPARE(HiddenNames::hiddenNamePatterns().first().pattern(), QStringLiteral("^KB\\d+"));
-    QCOMPARE(HiddenNames::hiddenNamePatterns().last().pattern(),
-             QStringLiteral("(?i)Python\\s+Launlcher"));
+    // One name per pattern, in the list's order, with the patterns it matches
+    // when tried one by one: only its own, except where a broader pattern
+    // covers a narrower one. A typo in any pattern changes its row's set.
+    const struct
+    {
+        QString name;
+        QList<int> matching;
+    } patternRows[] = {
+        {u"KB5034441"_s, {0}},
+        {u"vs_CoreEditorFonts"_s, {1}},
+        {u"Icecap_Collection_x64"_s, {2}},
+        {u"Microsoft Visual C++ 2010 x64 Minimum"_s, {3, 4}},
+        {u"Visual C++ Build Tools"_s, {4}},
+        {u"Java 8 Update 391 Runtime"_s, {5}},
+        {u"Crystal Reports Redistributable"_s, {6}},
+        {u"Universal CRT Tools x64"_s, {7}},
+        {u"Windows UCRT Headers"_s, {8}},
+        {u"Microsoft .NET Host"_s, {9}},
+        {u".NET Host FX Resolver"_s, {10}},
+        {u"ASP.NET Core Module"_s, {11}},
+        {u"DesktopRuntime Host"_s, {12}},
+        {u"WebView Host"_s, {13}},
+        {u"Edge WebView2 Host"_s, {13, 14}},
+        {u"WindowsSDKTools"_s, {15}},
+        {u"WindowsAppSDK Tools"_s, {16}},
+        {u"Android SDK Tools"_s, {17}},
+        {u"WinRTBridge"_s, {18}},
+        {u"Intellisense Files"_s, {19}},
+        {u"ExtensionSDK Bundle"_s, {20}},
+        {u"Office Click-to-Run Extensibility"_s, {21}},
+        {u"NVIDIA Graphics Driver 551.23"_s, {22}},
+        {u"Entity Framework 6 Tools"_s, {23}},
+        {u"Office Language Pack - Deutsch"_s, {24}},
+        {u"TargetingPack Tools"_s, {25}},
+        {u"Update for Office 2016"_s, {26}},
+        {u"Hotfix 12 Installer"_s, {27}},
+        {u"Office Service Pack 3"_s, {28}},
+        {u"WindowsDriverKit Tools"_s, {29}},
+        {u"WDK Test Target Setup"_s, {30}},
+        {u"DiagnosticsHub_CollectionService"_s, {31}},
+        {u"MSI Development Tools"_s, {32}},
+        {u"Kits Configuration Installer"_s, {33}},
+        {u"App Certification Kit"_s, {34}},
+        {u"Application Verifier x64"_s, {35}},
+        {u"Signing Tools Bundle"_s, {36}},
+        {u"Team Contracts"_s, {37}},
+        {u"Portable Facade Library"_s, {38}},
+        {u"FileTracker Service"_s, {39}},
+        {u"Script Debugging Helper"_s, {40}},
+        {u"Python 3.12.1 Add to Path (64-bit)"_s, {41}},
+        {u"Python 3.12.1 Test Suite (64-bit)"_s, {42}},
+        {u"Python 3.12.1 Core Interpreter (64-bit)"_s, {43}},
+        {u"Python 3.11.4 pip Bootstrap (64-bit)"_s, {44}},
+        {u"Python 3.12.1 Executables (64-bit)"_s, {45}},
+        {u"Python 3.11.4 Tcl/Tk Support (64-bit)"_s, {46}},
+        {u"Python 3.12.1 Documentation (64-bit)"_s, {47}},
+        {u"Python 3.12.1 Standard Library (64-bit)"_s, {48}},
+        {u"Python 3.12.1 Development Libraries (64-bit)"_s, {49}},
+        {u"Python Launlcher"_s, {50}},
+    };
+    const QList<QRegularExpression> &patterns = HiddenNames::hiddenNamePatterns();
+    QCOMPARE(patterns.size(), int(std::size(patternRows)));
+    for (int row = 0; row < patterns.size(); ++row) {
+        const QString &name = patternRows[row].name;
+        QList<int> matching;
+        for (int i = 0; i < patterns.size(); ++i) {
+            QVERIFY2(patterns.at(i).isValid(), qPrintable(patterns.at(i).pattern()));
+            if (patterns.at(i).match(name).hasMatch())
+                matching.append(i);
+        }
+        QVERIFY2(patternRows[row].matching.contains(row), qPrintable(name));
+        QVERIFY2(matching == patternRows[row].matching,
+                 qPrintable(name + u" is matched by "_s + patterns.value(matching.value(0, -1)).pattern()));
+        QVERIFY2(HiddenNames::matchesPattern(name), qPrintable(name));
+    }
+
+    // One package-style name per fragment, in the list's order; each holds
+    // its own fragment and no other.
+    const QString fragmentRows[] = {
+        u"Microsoft.WindowsStore_22401.1400.6.0_x64__8wekyb3d8bbwe"_s,
+        u"Microsoft.DesktopAppInstaller_1.22"_s,
+        u"Microsoft.Windows.ShellExperienceHost_10.0"_s,
+        u"Microsoft.Windows.Cortana_1.0"_s,
+        u"Microsoft.AAD.BrokerPlugin_1000.19580"_s,
+        u"Microsoft.AccountsControl_10.0"_s,
+        u"Microsoft.BioEnrollment_10.0"_s,
+        u"Microsoft.CredDialogHost_10.0"_s,
+        u"Microsoft.LockApp_10.0"_s,
+        u"Microsoft.MicrosoftEdge.Stable_120.0"_s,
+        u"Microsoft.WindowsAppRuntime.1.4"_s,
+        u"Microsoft.UI.Xaml.2.8"_s,
+        u"Microsoft.VCLibs.140.00"_s,
+        u"Microsoft.NET.Native.Framework.2.2"_s,
+        u"Microsoft.NET.Native.Runtime.2.2"_s,
+        u"Microsoft.DirectX.x64"_s,
+    };
+    const QStringList &fragments = HiddenNames::hiddenNameFragments();
+    QCOMPARE(fragments.size(), int(std::size(fragmentRows)));
+    for (int row = 0; row < fragments.size(); ++row) {
+        const QString &name = fragmentRows[row];
+        QVERIFY2(name.startsWith(fragments.at(row)), qPrintable(name + u" / "_s + fragments.at(row)));
+        QVERIFY2(HiddenNames::containsFragment(name), qPrintable(name));
+        QVERIFY2(HiddenNames::containsFragment(name.toLower()), qPrintable(name));
+        int held = 0;
+        for (const QString &fragment : fragments)
+            held += name.contains(fragment, Qt::CaseInsensitive) ? 1 : 0;
+        QCOMPARE(held, 1);
+    }
 }
 
 void TestUninstallRules::hiddenNames_data()
@@ -198,22 +299,25 @@ void TestUninstallRules::classification_data()
     QTest::addColumn<QString>("installDate");
     QTest::addColumn<int>("lastRunDaysAgo"); // -1: no launch record
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("expectedWithoutExe");
 
-    QTest::newRow("installed 200, run 100 days ago") << daysAgo(200) << 100 << u"old"_s;
-    QTest::newRow("installed 200, run 60 days ago") << daysAgo(200) << 60 << u"ok"_s;
-    QTest::newRow("installed 181, run 91") << daysAgo(181) << 91 << u"old"_s;
-    QTest::newRow("installed 181, run 90") << daysAgo(181) << 90 << u"ok"_s;
-    QTest::newRow("installed 180, run 400") << daysAgo(180) << 400 << u"ok"_s;
-    QTest::newRow("installed 1000, run today") << daysAgo(1000) << 0 << u"ok"_s;
-    QTest::newRow("record, date not iso") << u"1/5/2023"_s << 400 << u"ok"_s;
-    QTest::newRow("record, no date") << u""_s << 400 << u"ok"_s;
-    QTest::newRow("no record, 300 days") << daysAgo(300) << -1 << u"old"_s;
-    QTest::newRow("no record, 271 days") << daysAgo(271) << -1 << u"old"_s;
-    QTest::newRow("no record, 270 days") << daysAgo(270) << -1 << u"ok"_s;
-    QTest::newRow("no record, 250 days") << daysAgo(250) << -1 << u"ok"_s;
-    QTest::newRow("no record, date not iso") << u"1/5/2023"_s << -1 << u"ok"_s;
-    QTest::newRow("no record, impossible date") << u"2024-13-99"_s << -1 << u"ok"_s;
-    QTest::newRow("no record, future date") << u"2030-01-01"_s << -1 << u"ok"_s;
+    // expectedWithoutExe: the same program when its folder has no executable,
+    // so no launch record can be matched and only the install date counts.
+    QTest::newRow("installed 200, run 100 days ago") << daysAgo(200) << 100 << u"old"_s << u"ok"_s;
+    QTest::newRow("installed 200, run 60 days ago") << daysAgo(200) << 60 << u"ok"_s << u"ok"_s;
+    QTest::newRow("installed 181, run 91") << daysAgo(181) << 91 << u"old"_s << u"ok"_s;
+    QTest::newRow("installed 181, run 90") << daysAgo(181) << 90 << u"ok"_s << u"ok"_s;
+    QTest::newRow("installed 180, run 400") << daysAgo(180) << 400 << u"ok"_s << u"ok"_s;
+    QTest::newRow("installed 1000, run today") << daysAgo(1000) << 0 << u"ok"_s << u"old"_s;
+    QTest::newRow("record, date not iso") << u"1/5/2023"_s << 400 << u"ok"_s << u"ok"_s;
+    QTest::newRow("record, no date") << u""_s << 400 << u"ok"_s << u"ok"_s;
+    QTest::newRow("no record, 300 days") << daysAgo(300) << -1 << u"old"_s << u"old"_s;
+    QTest::newRow("no record, 271 days") << daysAgo(271) << -1 << u"old"_s << u"old"_s;
+    QTest::newRow("no record, 270 days") << daysAgo(270) << -1 << u"ok"_s << u"ok"_s;
+    QTest::newRow("no record, 250 days") << daysAgo(250) << -1 << u"ok"_s << u"ok"_s;
+    QTest::newRow("no record, date not iso") << u"1/5/2023"_s << -1 << u"ok"_s << u"ok"_s;
+    QTest::newRow("no record, impossible date") << u"2024-13-99"_s << -1 << u"ok"_s << u"ok"_s;
+    QTest::newRow("no record, future date") << u"2030-01-01"_s << -1 << u"ok"_s << u"ok"_s;
 }
 
 void TestUninstallRules::classification()
@@ -221,6 +325,7 @@ void TestUninstallRules::classification()
     QFETCH(QString, installDate);
     QFETCH(int, lastRunDaysAgo);
     QFETCH(QString, expected);
+    QFETCH(QString, expectedWithoutExe);
 
     QHash<QString, QDate> lastRun;
     lastRun.insert(QStringLiteral("other.exe"), kToday);
@@ -233,9 +338,8 @@ void TestUninstallRules::classification()
 
     // Without a main executable only the age counts, whatever the map holds.
     const auto noExe = InventoryRules::classifyApp(QString(), installDate, lastRun, kToday);
-    const QDate installed = QDate::fromString(installDate, QStringLiteral("yyyy-MM-dd"));
-    const bool oldByAge = installed.isValid() && installed.daysTo(kToday) > 270;
-    QCOMPARE(noExe.tag, oldByAge ? QStringLiteral("old") : QStringLiteral("ok"));
+    QCOMPARE(noExe.tag, expectedWithoutExe);
+    QVERIFY(!noExe.fromLaunchRecord);
 }
 
 void TestUninstallRules::inventoryOrder()

@@ -143,6 +143,8 @@ private slots:
     void historySaveIsAtomic();
     void historyUnwritableKeepsEntry();
     void historyFolderIsMadeAgainOnEverySave();
+    void standinUninstallerSparesSharedFolders_data();
+    void standinUninstallerSparesSharedFolders();
     void historyFailedWriteKeepsTheOldFile();
     void historySaveRemovesStaleCopies();
 
@@ -391,6 +393,44 @@ void TestUninstallRunner::historySaveRemovesStaleCopies()
     QVERIFY(!QFileInfo::exists(stale));
     QVERIFY(QFileInfo::exists(recent));
     QVERIFY(QFileInfo::exists(other));
+}
+
+// The uninstaller stand-in is the test double of every removal test: it must
+// refuse the shared folders a careless real uninstaller would take with it.
+void TestUninstallRunner::standinUninstallerSparesSharedFolders_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("Common Files") << u"C:\\Program Files\\Common Files"_s << false;
+    QTest::newRow("Common Files (x86)") << u"C:\\Program Files (x86)\\Common Files"_s << false;
+    QTest::newRow("Program Files") << u"C:\\Program Files"_s << false;
+    QTest::newRow("per-user Programs") << u"C:\\Users\\demo\\AppData\\Local\\Programs"_s << false;
+    QTest::newRow("Roaming") << u"C:\\Users\\demo\\AppData\\Roaming"_s << false;
+    QTest::newRow("Documents") << u"C:\\Users\\demo\\Documents"_s << false;
+    QTest::newRow("the profile") << u"C:\\Users\\demo"_s << false;
+    QTest::newRow("Windows") << u"C:\\Windows"_s << false;
+    QTest::newRow("climbing out of a program folder") << u"C:\\Program Files\\Acme\\..\\Other"_s << false;
+    QTest::newRow("a program folder") << u"C:\\Program Files\\Other"_s << true;
+    QTest::newRow("a per-user program") << u"C:\\Users\\demo\\AppData\\Local\\Programs\\Other"_s << true;
+}
+
+void TestUninstallRunner::standinUninstallerSparesSharedFolders()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, removed);
+    MachineFixture machine;
+    const QString canary = QString(folder).replace(u'\\', u'/') + u"/canary.txt"_s;
+    const QString otherCanary = u"C:/Program Files/Other/canary.txt"_s;
+    QVERIFY(machine.addFile(canary, QByteArray("keep")));
+    QVERIFY(machine.addFile(otherCanary, QByteArray("keep")));
+    QVERIFY(installProgram(machine, u"Acme"_s, u"result=success\nfolder="_s + folder + u"\n"_s));
+    if (!removed)
+        QTest::ignoreMessage(QtWarningMsg, "[UninstallManager] Failed: \"Acme\"");
+    UninstallManager manager;
+    manager.uninstallApp(appFor(u"Acme"_s));
+    QCOMPARE(!QFileInfo::exists(machine.hostPath(canary)), removed);
+    if (!removed)
+        QVERIFY(QFileInfo::exists(machine.hostPath(otherCanary)));
 }
 
 void TestUninstallRunner::ownUninstaller_data()
