@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
@@ -159,7 +160,8 @@ void CleanupRowWidget::paintEvent(QPaintEvent *event)
     }
     painter.drawRoundedRect(card, 10, 10);
 
-    const QRectF box(width() - 30, height() / 2 - 8, 16, 16);
+    // At the trailing edge: the right, or the left in a mirrored interface.
+    const QRectF box = QStyle::visualRect(layoutDirection(), rect(), QRect(width() - 30, height() / 2 - 8, 16, 16));
     if (m_selected) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0x3b, 0x82, 0xf6));

@@ -44,8 +44,10 @@ void RingGauge::paintEvent(QPaintEvent *)
     if (m_value > 0) {
         painter.setPen(QPen(arcColor(m_value, m_color), 10, Qt::SolidLine, Qt::RoundCap));
         // Qt counts angles in sixteenths of a degree, counter-clockwise; a
-        // negative span runs clockwise from twelve o'clock.
-        const int span = static_cast<int>(-m_value * 360.0 / 100.0 * 16.0);
+        // negative span runs clockwise from twelve o'clock. A mirrored
+        // interface fills the ring the other way round, as it reads.
+        const int direction = layoutDirection() == Qt::RightToLeft ? 1 : -1;
+        const int span = static_cast<int>(direction * m_value * 360.0 / 100.0 * 16.0);
         painter.drawArc(ring, 90 * 16, span);
     }
 

@@ -154,8 +154,9 @@ void Sidebar::paintEvent(QPaintEvent *event)
     body.setColorAt(1.0, QColor(0x0E, 0x72, 0xA4));
     painter.fillRect(rect(), body);
 
-    // A soft light over the top left, under the brand.
-    QRadialGradient glow(QPointF(0.3 * width(), 0), 160);
+    // A soft light over the top left, under the brand (top right when mirrored).
+    const qreal glowX = layoutDirection() == Qt::RightToLeft ? 0.7 * width() : 0.3 * width();
+    QRadialGradient glow(QPointF(glowX, 0), 160);
     glow.setColorAt(0.0, QColor(100, 180, 255, 40));
     glow.setColorAt(1.0, QColor(100, 180, 255, 0));
     painter.fillRect(rect(), glow);

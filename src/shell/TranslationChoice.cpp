@@ -15,6 +15,11 @@ const QStringList ownCataloguePrefixes = {
     QStringLiteral("es"), QStringLiteral("ko"), QStringLiteral("nl"), QStringLiteral("pt"),
     QStringLiteral("it"), QStringLiteral("ar"), QStringLiteral("tr")};
 
+// Qt takes the application's layout direction from this entry of the installed
+// catalogue: "RTL" in the Arabic one mirrors the whole window, "LTR" elsewhere.
+// Named here so that lupdate keeps it in every catalogue.
+[[maybe_unused]] const char *const kLayoutDirectionEntry = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 Q_GLOBAL_STATIC(QTranslator, processTranslator)
 Q_GLOBAL_STATIC(QString, chosenCode)
 

@@ -99,6 +99,8 @@ private slots:
     void anyButtonTogglesARow_data();
     void anyButtonTogglesARow();
     void pathShowsAsText();
+    void checkBoxAtTheTrailingEdge_data();
+    void checkBoxAtTheTrailingEdge();
     void startsWithEightOfElevenSelected();
     void selectAllToggles();
     void scanFillsRowsAndCard();
@@ -237,6 +239,34 @@ void TestCleanupPage::anyButtonTogglesARow()
     QTest::mouseClick(name, button, Qt::NoModifier, QPoint(2, 2));
     QVERIFY(!row.isSelected());
     QCOMPARE(changes, QList<bool>({true, false}));
+}
+
+void TestCleanupPage::checkBoxAtTheTrailingEdge_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right: at the right") << Qt::LeftToRight;
+    QTest::newRow("right to left: at the left") << Qt::RightToLeft;
+}
+
+void TestCleanupPage::checkBoxAtTheTrailingEdge()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    JunkCategory category;
+    category.name = QStringLiteral("Temp");
+    category.paths = {QStringLiteral("C:/Windows/Temp")};
+    CleanupRowWidget row(category);
+    row.setLayoutDirection(direction);
+    row.resize(600, 64);
+    row.setSelected(true);
+    const QImage image = row.grab().toImage();
+    const qreal ratio = row.devicePixelRatioF();
+    const QColor blue(0x3b, 0x82, 0xf6);
+    // Inside the box's upper left quarter (clear of the tick), 27 pixels in
+    // from the trailing edge, and the same place mirrored.
+    const QPoint trailing(direction == Qt::LeftToRight ? 600 - 27 : 17, 27);
+    const QPoint leading(600 - trailing.x(), 27);
+    QCOMPARE(image.pixelColor(QPointF(trailing * ratio).toPoint()), blue);
+    QVERIFY(image.pixelColor(QPointF(leading * ratio).toPoint()) != blue);
 }
 
 void TestCleanupPage::startsWithEightOfElevenSelected()

@@ -60,6 +60,7 @@ private slots:
     void gaugeColour_data();
     void gaugeColour();
     void emptyAndFullGauge();
+    void gaugeFillsInReadingDirection();
     void gaugeValueClamped();
     void captionsBeforeStaticFacts();
     void quickActions_data();
@@ -143,6 +144,18 @@ void TestDashboardPage::emptyAndFullGauge()
     QCOMPARE(pixelAt(gauge, 9, 65), red);
     QCOMPARE(pixelAt(gauge, 65, 121), red);
     QCOMPARE(pixelAt(gauge, 65, 9), red);
+}
+
+// Mirrored for a right-to-left interface: half a ring fills the left half.
+void TestDashboardPage::gaugeFillsInReadingDirection()
+{
+    const QColor track(226, 232, 240);
+    const QColor own(QStringLiteral("#10b981"));
+    RingGauge gauge(QStringLiteral("Disk"), own);
+    gauge.setLayoutDirection(Qt::RightToLeft);
+    gauge.setValue(50, QString());
+    QCOMPARE(pixelAt(gauge, 9, 65), own);
+    QCOMPARE(pixelAt(gauge, 121, 65), track);
 }
 
 void TestDashboardPage::gaugeValueClamped()

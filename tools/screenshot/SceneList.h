@@ -31,3 +31,4 @@ void addShellScenes(SceneList &scenes);
 void addOverviewScenes(SceneList &scenes);
 void addCleanupScenes(SceneList &scenes);
 void addUninstallScenes(SceneList &scenes);
+void addArabicScenes(SceneList &scenes);
