@@ -69,6 +69,10 @@
         <source>扫描中…</source>
         <translation>جارٍ الفحص…</translation>
     </message>
+    <message>
+        <source>%1  ·  包含受保护的位置 %2，不会清理</source>
+        <translation>%1  ·  يحتوي على الموقع المحمي %2، لن يُنظَّف أبدًا</translation>
+    </message>
 </context>
 <context>
     <name>CleanupScanner</name>

@@ -69,6 +69,10 @@
         <source>扫描中…</source>
         <translation>Wird gescannt…</translation>
     </message>
+    <message>
+        <source>%1  ·  包含受保护的位置 %2，不会清理</source>
+        <translation>%1  ·  Enthält den geschützten Ort %2, wird nie bereinigt</translation>
+    </message>
 </context>
 <context>
     <name>CleanupScanner</name>

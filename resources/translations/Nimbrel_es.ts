@@ -69,6 +69,10 @@
         <source>扫描中…</source>
         <translation>Analizando…</translation>
     </message>
+    <message>
+        <source>%1  ·  包含受保护的位置 %2，不会清理</source>
+        <translation>%1  ·  Contiene la ubicación protegida %2, nunca se limpia</translation>
+    </message>
 </context>
 <context>
     <name>CleanupScanner</name>

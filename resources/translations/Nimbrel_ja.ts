@@ -69,6 +69,10 @@
         <source>扫描中…</source>
         <translation>スキャン中…</translation>
     </message>
+    <message>
+        <source>%1  ·  包含受保护的位置 %2，不会清理</source>
+        <translation>%1  ·  保護された場所 %2 を含むため、クリーンアップしません</translation>
+    </message>
 </context>
 <context>
     <name>CleanupScanner</name>

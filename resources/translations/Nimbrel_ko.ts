@@ -69,6 +69,10 @@
         <source>扫描中…</source>
         <translation>검사 중…</translation>
     </message>
+    <message>
+        <source>%1  ·  包含受保护的位置 %2，不会清理</source>
+        <translation>%1  ·  보호된 위치 %2을(를) 포함하므로 정리하지 않습니다</translation>
+    </message>
 </context>
 <context>
     <name>CleanupScanner</name>

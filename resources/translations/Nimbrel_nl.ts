@@ -69,6 +69,10 @@
         <source>扫描中…</source>
         <translation>Bezig met scannen...</translation>
     </message>
+    <message>
+        <source>%1  ·  包含受保护的位置 %2，不会清理</source>
+        <translation>%1  ·  Bevat de beschermde locatie %2, wordt nooit opgeschoond</translation>
+    </message>
 </context>
 <context>
     <name>CleanupScanner</name>

@@ -69,6 +69,10 @@
         <source>扫描中…</source>
         <translation>Em análise...</translation>
     </message>
+    <message>
+        <source>%1  ·  包含受保护的位置 %2，不会清理</source>
+        <translation>%1  ·  Contém o local protegido %2, nunca é limpo</translation>
+    </message>
 </context>
 <context>
     <name>CleanupScanner</name>

@@ -69,6 +69,10 @@
         <source>扫描中…</source>
         <translation>掃描中…</translation>
     </message>
+    <message>
+        <source>%1  ·  包含受保护的位置 %2，不会清理</source>
+        <translation>%1  ·  包含受保護的位置 %2，不會清理</translation>
+    </message>
 </context>
 <context>
     <name>CleanupScanner</name>

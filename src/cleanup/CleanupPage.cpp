@@ -128,6 +128,13 @@ QWidget *CleanupPage::buildCard()
     m_cardSelectionLine->setFixedHeight(12);
     m_cardSelectionLine->setStyleSheet(
         QStringLiteral("font-size:11px; color:rgba(255,255,255,0.65); background:transparent;"));
+    // The heights given are too small for the descenders of some fonts
+    // ("totaling" lost the tail of its g): each line gets at least the height
+    // its font needs.
+    for (QLabel *line : {m_statusTitle, m_cardTotalLine, m_cardSelectionLine}) {
+        line->ensurePolished();
+        line->setFixedHeight(qMax(line->height(), line->fontMetrics().height()));
+    }
     textLayout->addWidget(m_statusTitle);
     textLayout->addWidget(m_cardTotalLine);
     textLayout->addWidget(m_cardSelectionLine);

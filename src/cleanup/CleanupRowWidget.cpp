@@ -2,6 +2,7 @@
 
 #include "cleanup/CleanupPage.h"
 #include "cleanup/JunkCategory.h"
+#include "core/WinPath.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,7 +49,7 @@ CleanupRowWidget::CleanupRowWidget(const JunkCategory &category, QWidget *parent
     textLayout->setSpacing(0);
     auto *nameLabel = new QLabel(category.name, this);
     nameLabel->setStyleSheet(QStringLiteral("font-size:13px; font-weight:500; color:#0f172a; background:transparent;"));
-    auto *pathLabel = new QLabel(category.paths.value(0), this);
+    auto *pathLabel = new QLabel(pathLine(category), this);
     // Profile folder names come from the disk: a "<" in one is a character,
     // never the start of markup.
     pathLabel->setTextFormat(Qt::PlainText);
@@ -72,6 +73,17 @@ CleanupRowWidget::CleanupRowWidget(const JunkCategory &category, QWidget *parent
     m_sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_sizeLabel->setStyleSheet(QStringLiteral("font-size:12px; font-weight:500; color:#64748b; background:transparent;"));
     layout->addWidget(m_sizeLabel);
+}
+
+QString CleanupRowWidget::pathLine(const JunkCategory &category)
+{
+    // Shown as a user of Windows knows it (C:\Windows\Temp), whatever this
+    // process opens to reach it.
+    const QString first = category.paths.value(0);
+    const QString shown = first.isEmpty() ? QString() : WinPath::toWindows(first);
+    if (category.protectedLocation.isEmpty())
+        return shown;
+    return tr("%1  ·  包含受保护的位置 %2，不会清理").arg(shown, category.protectedLocation);
 }
 
 void CleanupRowWidget::setSelected(bool selected)

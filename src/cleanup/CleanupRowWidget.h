@@ -33,6 +33,9 @@ public:
     static QString textColor(qint64 bytes);
     // The size bar's value: a full bar is 1 GiB or more.
     static int barValue(qint64 bytes);
+    // The path line: the category's first path in Windows form, and for a
+    // category covering a protected location, why it is never cleaned.
+    static QString pathLine(const JunkCategory &category);
 
 signals:
     void selectionChanged(bool selected);

@@ -1,6 +1,7 @@
 #include "cleanup/CleanupScanner.h"
 
 #include "cleanup/CleanupTaskGuard.h"
+#include "core/FileLinks.h"
 #include "core/ProtectedLocations.h"
 #include "core/SafeRemover.h"
 #include "core/TreeSizer.h"
@@ -28,15 +29,33 @@ const QStringList &chromiumCacheNames()
     return names;
 }
 
-// Immediate subfolders in the order the file system lists them.
+// Immediate subfolders in the order the file system lists them, hidden and
+// system ones included. A link or junction is no subfolder: a profile linked
+// to the user's documents would make the clean empty folders there.
 QFileInfoList subfolders(const QString &folder)
 {
-    return QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    QFileInfoList found;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo &entry : entries) {
+        if (!FileLinks::isLink(entry))
+            found.append(entry);
+    }
+    return found;
 }
 
-bool isFolder(const QString &path)
+// True when every component of relative below base is a real folder, none of
+// them a link ("Service Worker" linked elsewhere disqualifies its caches).
+bool isFolderBelow(const QString &base, const QString &relative)
 {
-    return QFileInfo(path).isDir();
+    QString path = base;
+    for (const QString &component : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        path += QLatin1Char('/') + component;
+        const QFileInfo info(path);
+        if (FileLinks::isLink(info) || !info.isDir())
+            return false;
+    }
+    return true;
 }
 
 qint64 measure(const QStringList &paths)
@@ -222,13 +241,12 @@ QStringList CleanupScanner::chromiumCachePaths(const QString &localAppData, cons
         return found;
     for (const QString &channel : channels) {
         const QString userData = localAppData + QLatin1Char('/') + channel + QStringLiteral("/User Data");
-        if (!isFolder(userData))
+        if (!isFolderBelow(localAppData, channel + QStringLiteral("/User Data")))
             continue;
         for (const QFileInfo &profile : subfolders(userData)) {
             for (const QString &cacheName : chromiumCacheNames()) {
-                const QString candidate = profile.filePath() + QLatin1Char('/') + cacheName;
-                if (isFolder(candidate))
-                    found.append(candidate);
+                if (isFolderBelow(profile.filePath(), cacheName))
+                    found.append(profile.filePath() + QLatin1Char('/') + cacheName);
             }
         }
     }
@@ -240,24 +258,22 @@ QStringList CleanupScanner::firefoxCachePaths(const QString &appData, const QStr
     QStringList found;
     if (appData.isEmpty())
         return found;
-    const QString profiles = appData + QStringLiteral("/Mozilla/Firefox/Profiles");
-    if (!isFolder(profiles))
+    const QString profilesBelow = QStringLiteral("Mozilla/Firefox/Profiles");
+    const QString profiles = appData + QLatin1Char('/') + profilesBelow;
+    if (!isFolderBelow(appData, profilesBelow))
         return found;
     for (const QFileInfo &profile : subfolders(profiles)) {
         for (const QString &cacheName :
              {QStringLiteral("cache2"), QStringLiteral("startupCache"), QStringLiteral("shader-cache")}) {
-            const QString candidate = profile.filePath() + QLatin1Char('/') + cacheName;
-            if (isFolder(candidate))
-                found.append(candidate);
+            if (isFolderBelow(profile.filePath(), cacheName))
+                found.append(profile.filePath() + QLatin1Char('/') + cacheName);
         }
         if (localAppData.isEmpty())
             continue;
-        const QString localProfile =
-            localAppData + QStringLiteral("/Mozilla/Firefox/Profiles/") + profile.fileName();
+        const QString localBelow = profilesBelow + QLatin1Char('/') + profile.fileName();
         for (const QString &cacheName : {QStringLiteral("cache2"), QStringLiteral("startupCache")}) {
-            const QString candidate = localProfile + QLatin1Char('/') + cacheName;
-            if (isFolder(candidate))
-                found.append(candidate);
+            if (isFolderBelow(localAppData, localBelow + QLatin1Char('/') + cacheName))
+                found.append(localAppData + QLatin1Char('/') + localBelow + QLatin1Char('/') + cacheName);
         }
     }
     return found;

@@ -6,6 +6,7 @@
 #include "cleanup/CleanupPage.h"
 #include "cleanup/CleanupRowWidget.h"
 #include "cleanup/JunkCategory.h"
+#include "core/WinPath.h"
 #include "support/MachineFixture.h"
 
 #include <QLabel>
@@ -211,10 +212,11 @@ void TestCleanupPage::anyButtonTogglesARow_data()
 void TestCleanupPage::pathShowsAsText()
 {
     // A browser profile folder may be named like markup; the row shows the
-    // path with the name as it is on disk.
+    // path with the name as it is on disk, in the form a user of Windows
+    // knows, never the host path the program opens.
     JunkCategory category = sampleCategory();
-    const QString path = QStringLiteral("C:/Users/demo/AppData/Local/Google/Chrome/User Data/<b>x</b>/Cache");
-    category.paths = QStringList{path};
+    const QString path = QStringLiteral("C:\\Users\\demo\\AppData\\Local\\Google\\Chrome\\User Data\\<b>x &amp;\\Cache");
+    category.paths = QStringList{WinPath::toHost(path)};
     CleanupRowWidget row(category);
     const QList<QLabel *> labels = row.findChildren<QLabel *>();
     const auto pathLabel = std::find_if(labels.cbegin(), labels.cend(),

@@ -93,6 +93,7 @@ bool useMachine(const std::string &given, std::wstring *error)
     if (!prepareMachine(root, error) || !attachMachine(root, error))
         return false;
     MachineEnvironment::apply(root);
+    MachineEnvironment::applyUserTemp();
     return true;
 }
 

@@ -1,6 +1,9 @@
 #include "platform/emulated/MachineEnvironment.h"
 
 #include "platform/emulated/EmulatedMachine.h"
+#include "platform/emulated/WideText.h"
+#include "platform/Paths.h"
+#include "platform/Registry.h"
 
 #include <cstdlib>
 #include <unistd.h>
@@ -41,7 +44,87 @@ std::string pathWithout(const std::string &path)
     return out;
 }
 
+// A variable's value the way a Windows program reads it: the ones this
+// environment holds as host paths (USERPROFILE, APPDATA, ...) in their
+// Windows form.
+std::wstring windowsValue(const std::string &name)
+{
+    const char *value = std::getenv(name.c_str());
+    if (!value || !*value)
+        return {};
+    const std::wstring wide = fromUtf8(value);
+    return value[0] == '/' ? windowsPath(wide) : wide;
+}
+
+// %NAME% replaced by the variable's value, names compared without regard to
+// case; an unknown or unclosed name stays as written, as Windows leaves it.
+std::wstring expandVariables(const std::wstring &text)
+{
+    std::wstring out;
+    std::size_t position = 0;
+    while (position < text.size()) {
+        const std::size_t open = text.find(L'%', position);
+        const std::size_t close = open == std::wstring::npos ? open : text.find(L'%', open + 1);
+        if (close == std::wstring::npos) {
+            out += text.substr(position);
+            break;
+        }
+        out += text.substr(position, open - position);
+        const std::wstring name = text.substr(open + 1, close - open - 1);
+        std::wstring value;
+        for (const std::string &known : MachineEnvironment::names()) {
+            if (!name.empty() && equalsIgnoreCase(fromUtf8(known), name)) {
+                value = windowsValue(known);
+                break;
+            }
+        }
+        if (value.empty()) {
+            out += text.substr(open, close - open + 1);
+            position = close + 1;
+            continue;
+        }
+        out += value;
+        position = close + 1;
+    }
+    return out;
+}
+
+std::wstring userEnvironmentValue(const RegKey &key, const wchar_t *name)
+{
+    RegType type = RegType::None;
+    std::uint32_t size = 0;
+    if (key.queryValue(name, &type, nullptr, &size) != kSuccess
+        || (type != RegType::String && type != RegType::ExpandString) || size < sizeof(wchar_t))
+        return {};
+    std::vector<std::uint8_t> data(size);
+    if (key.queryValue(name, &type, data.data(), &size) != kSuccess)
+        return {};
+    std::wstring value = fromUtf16Le(data.data(), size);
+    const std::size_t end = value.find(L'\0');
+    if (end != std::wstring::npos)
+        value.resize(end);
+    return type == RegType::ExpandString || value.find(L'%') != std::wstring::npos ? expandVariables(value) : value;
+}
+
 } // namespace
+
+void MachineEnvironment::applyUserTemp()
+{
+    RegKey key;
+    if (RegKey::open(Hive::CurrentUser, L"Environment", RegAccess::Read, key) != kSuccess)
+        return;
+    const std::wstring temp = userEnvironmentValue(key, L"TEMP");
+    const std::wstring tmp = userEnvironmentValue(key, L"TMP");
+    auto set = [](const char *name, const std::wstring &windows) {
+        ::setenv(name, toUtf8(hostPath(windows)).c_str(), 1);
+    };
+    if (!temp.empty())
+        set("TEMP", temp);
+    if (!tmp.empty())
+        set("TMP", tmp);
+    if (!tmp.empty() || !temp.empty())
+        set("TMPDIR", tmp.empty() ? temp : tmp);
+}
 
 void MachineEnvironment::apply(const std::string &root)
 {

@@ -13,6 +13,12 @@ class MachineEnvironment
 {
 public:
     static void apply(const std::string &root);
+    // TEMP and TMP as the machine's user set them (HKEY_CURRENT_USER\Environment),
+    // expanded as Windows expands them ("%USERPROFILE%\\Temp") and mapped into
+    // the machine; TMPDIR follows TMP, then TEMP, as GetTempPath does. Runs
+    // once the machine's registry is attached; values not set there keep the
+    // defaults of apply().
+    static void applyUserTemp();
     static std::vector<std::string> names();
 };
 
