@@ -7,14 +7,17 @@
 #include "cleanup/CleanupRowWidget.h"
 #include "cleanup/JunkCategory.h"
 #include "core/WinPath.h"
+#include "support/CanaryFiles.h"
 #include "support/MachineFixture.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -108,6 +111,7 @@ private slots:
     void rescanResetsRowsFirst();
     void cleanWithNothingSelectedDoesNothing();
     void cleanRunsAndShowsFreedUntilTheFollowUpScan();
+    void pageDestroyedDuringACleanLeavesNothingBehind();
 };
 
 void TestCleanupPage::formatSize_data()
@@ -426,6 +430,35 @@ void TestCleanupPage::cleanRunsAndShowsFreedUntilTheFollowUpScan()
     QCOMPARE(view.barLabel->text(), summary(9, QStringLiteral("0 KB")));
     QCOMPARE(view.sizeText(10), QStringLiteral("1.0 GB"));
     QVERIFY(QFileInfo::exists(machine.hostPath(QStringLiteral("C:/Windows.old/keep.wim"))));
+}
+
+// The window can close while a clean runs: the page and its scanner go, the
+// task finishes the category it is in, touches neither of them and cleans no
+// further category.
+void TestCleanupPage::pageDestroyedDuringACleanLeavesNothingBehind()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    for (int i = 0; i < 2000; ++i)
+        QVERIFY(machine.addFile(QStringLiteral("C:/Windows/Temp/d%1/f.tmp").arg(i), 10));
+    QVERIFY(machine.addFile(QStringLiteral("C:/Windows/Prefetch/LAST.pf"), 10));
+    CanaryFiles canaries;
+    QVERIFY(!canaries.plantIn(machine.hostPath(QStringLiteral("C:/Users/demo/Documents"))).isEmpty());
+
+    auto page = std::make_unique<CleanupPage>();
+    const PageView view(*page);
+    QVERIFY(view.complete());
+    QTRY_COMPARE_WITH_TIMEOUT(view.statusTitle->text(), QStringLiteral("扫描完成"), 30000);
+    QTest::mouseClick(view.cleanButton, Qt::LeftButton);
+    QVERIFY(!view.cleanButton->isEnabled());
+    page.reset();
+
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY2(canaries.allIntact(), qPrintable(canaries.damaged().join(QStringLiteral(", "))));
+    // The categories after the one in progress were left as they were.
+    QVERIFY(QFileInfo::exists(machine.hostPath(QStringLiteral("C:/Windows/Prefetch/LAST.pf"))));
 }
 
 int runCleanupPageTests(int argc, char **argv)

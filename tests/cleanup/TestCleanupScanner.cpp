@@ -9,6 +9,8 @@
 #include "cleanup/CleanupScanner.h"
 #include "support/CanaryFiles.h"
 #include "support/MachineFixture.h"
+#include "cleanup/CleanupRowWidget.h"
+#include "platform/emulated/EmulatedMachine.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +19,9 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -140,6 +144,30 @@ QStringList firefoxOrder(QStringList paths, const QString &roamingProfiles)
     return paths;
 }
 
+// A REG_EXPAND_SZ value in .reg text: hex(2) with the UTF-16LE bytes and the NUL.
+QString expandString(const QString &text)
+{
+    QStringList bytes;
+    for (const QChar ch : text + QChar(0)) {
+        bytes.append(QStringLiteral("%1").arg(ch.unicode() & 0xFF, 2, 16, QLatin1Char('0')));
+        bytes.append(QStringLiteral("%1").arg(ch.unicode() >> 8, 2, 16, QLatin1Char('0')));
+    }
+    return QStringLiteral("hex(2):") + bytes.join(QLatin1Char(','));
+}
+
+// Points TEMP and TMP of the machine's user at value and prepares the
+// process again, as the program does at start.
+bool setUserTemp(MachineFixture &machine, const QString &value)
+{
+    const QString reg = QStringLiteral("Windows Registry Editor Version 5.00\n\n"
+                                       "[HKEY_CURRENT_USER\\Environment]\n\"TEMP\"=%1\n\"TMP\"=%1\n")
+                            .arg(expandString(value));
+    if (!machine.importReg(reg))
+        return false;
+    std::wstring error;
+    return platform::emulated::useMachine(QFile::encodeName(machine.root()).toStdString(), &error);
+}
+
 } // namespace
 
 class TestCleanupScanner : public QObject
@@ -164,6 +192,11 @@ private slots:
     void filesThatStayAreNotFreed();
     void overlappingScansAgree();
     void tasksOutliveTheScanner();
+    void folderSwappedForALinkMidClean();
+    void protectedTemp_data();
+    void protectedTemp();
+    void discoveryNeverFollowsLinks();
+    void danglingMrtLogIsRemoved();
 };
 
 void TestCleanupScanner::elevenCategoriesWhateverExists_data()
@@ -667,6 +700,168 @@ void TestCleanupScanner::tasksOutliveTheScanner()
     const int afterDeletion = reports;
     QTest::qWait(50);
     QCOMPARE(reports, afterDeletion);
+}
+
+// The first reproduction: a folder under C:\Windows\Temp with 3,000 names,
+// renamed away and replaced by a link to Documents right after its first file
+// went. Removing by path strings followed the link and emptied Documents.
+void TestCleanupScanner::folderSwappedForALinkMidClean()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    CanaryFiles canaries;
+    const QString documents = machine.hostPath(QStringLiteral("C:/Users/demo/Documents"));
+    for (int i = 0; i < 3000; ++i)
+        QVERIFY(canaries.plant(documents + QStringLiteral("/doc%1.txt").arg(i, 4, 10, QLatin1Char('0'))));
+    for (int i = 0; i < 3000; ++i)
+        QVERIFY(machine.addFile(QStringLiteral("C:/Windows/Temp/big/f%1.tmp").arg(i, 4, 10, QLatin1Char('0')), 10));
+    const QString big = machine.hostPath(QStringLiteral("C:/Windows/Temp/big"));
+    const QStringList names = QDir(big).entryList(QDir::Files, QDir::NoSort);
+
+    CleanupScanner scanner;
+    SignalLog log(&scanner);
+    std::atomic<bool> swapped{false};
+    std::atomic<bool> stop{false};
+    std::thread attacker([&] {
+        // Waits for the first removal, then swaps at once.
+        while (!stop && QFileInfo::exists(big + QLatin1Char('/') + names.first()))
+            std::this_thread::yield();
+        if (stop)
+            return;
+        QDir().rename(big, big + QStringLiteral(".old"));
+        swapped = QFile::link(documents, big);
+    });
+    scanner.clean({0});
+    const bool finished = log.waitForCleans(1, 60000);
+    stop = true;
+    attacker.join();
+    QVERIFY(finished);
+    QVERIFY(swapped);
+
+    QVERIFY2(canaries.allIntact(), qPrintable(QStringLiteral("%1 documents damaged").arg(canaries.damaged().size())));
+    // What was freed is what went: the 3,000 junk files at most, never the documents.
+    QVERIFY(log.lastFreed > 0 && log.lastFreed <= 30000);
+}
+
+void TestCleanupScanner::protectedTemp_data()
+{
+    QTest::addColumn<QString>("temp");       // as set in HKEY_CURRENT_USER\Environment
+    QTest::addColumn<QString>("protection"); // the protected location shown, empty for none
+
+    QTest::newRow("TEMP at the drive root") << QStringLiteral("C:\\") << QStringLiteral("C:\\");
+    QTest::newRow("TEMP at the profile") << QStringLiteral("%USERPROFILE%") << QStringLiteral("C:\\Users\\demo");
+    QTest::newRow("TEMP at C:\\Users") << QStringLiteral("C:\\Users") << QStringLiteral("C:\\Users");
+    QTest::newRow("TEMP at the Windows folder") << QStringLiteral("%SystemRoot%") << QStringLiteral("C:\\Windows");
+    QTest::newRow("a normal TEMP") << QStringLiteral("%USERPROFILE%\\AppData\\Local\\Temp") << QString();
+    QTest::newRow("a TEMP of its own") << QStringLiteral("C:\\Scratch\\Temp") << QString();
+}
+
+// The second reproduction: with TEMP at the profile, one clean of the default
+// selection deleted Documents, Desktop and AppData; at C:\ also Program Files.
+void TestCleanupScanner::protectedTemp()
+{
+    QFETCH(QString, temp);
+    QFETCH(QString, protection);
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    QVERIFY(machine.addDir(QStringLiteral("C:/Scratch/Temp")));
+    QVERIFY(setUserTemp(machine, temp));
+    CanaryFiles canaries;
+    for (const char *folder : {"C:/Users/demo/Documents", "C:/Users/demo/Desktop", "C:/Users/demo/AppData/Roaming/App",
+                               "C:/Program Files/App", "C:/Users/Public/Music", "C:/Windows/System32/drivers"})
+        QVERIFY(!canaries.plantIn(machine.hostPath(QString::fromLatin1(folder))).isEmpty());
+    QVERIFY(machine.addFile(QStringLiteral("C:/Windows/Temp/junk.tmp"), 1000));
+    QVERIFY(QFile(QDir::tempPath() + QStringLiteral("/user.tmp")).open(QIODevice::WriteOnly));
+
+    CleanupScanner scanner;
+    QCOMPARE(scanner.category(0).paths.value(1), QDir::tempPath());
+    QCOMPARE(scanner.category(0).protectedLocation, protection);
+    const QString pathLine = CleanupRowWidget::pathLine(scanner.category(0));
+    QVERIFY2(pathLine.startsWith(QStringLiteral("C:\\Windows\\Temp")), qPrintable(pathLine));
+    QCOMPARE(pathLine.contains(protection), true);
+    QCOMPARE(pathLine.size() > QStringLiteral("C:\\Windows\\Temp").size(), !protection.isEmpty());
+
+    SignalLog log(&scanner);
+    scanner.scan();
+    QVERIFY(log.waitForScans(1));
+    if (!protection.isEmpty())
+        QCOMPARE(scanner.category(0).size, qint64(0));
+    QList<int> defaults;
+    for (int i = 0; i < scanner.count(); ++i) {
+        if (scanner.category(i).selected)
+            defaults.append(i);
+    }
+    scanner.clean(defaults);
+    QVERIFY(log.waitForCleans(1));
+    QVERIFY2(canaries.allIntact(), qPrintable(canaries.damaged().join(QStringLiteral(", "))));
+    // A protected category is not emptied at all, not even its harmless folder.
+    QCOMPARE(QFileInfo::exists(machine.hostPath(QStringLiteral("C:/Windows/Temp/junk.tmp"))), !protection.isEmpty());
+    if (protection.isEmpty())
+        QVERIFY(isEmptyFolder(QDir::tempPath()));
+}
+
+// The third reproduction: a profile folder linked to Documents\Work made the
+// clean delete Work\Cache and Work\Code Cache. Links at any level of the
+// discovery (profile, User Data, Service Worker, a Firefox profile) are
+// skipped; hidden profile folders are profiles like any other.
+void TestCleanupScanner::discoveryNeverFollowsLinks()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    CanaryFiles canaries;
+    const QString work = machine.hostPath(QStringLiteral("C:/Users/demo/Documents/Work"));
+    for (const char *cache : {"Cache", "Code Cache", "Service Worker/CacheStorage", "cache2", "startupCache"})
+        QVERIFY(!canaries.plantIn(work + QLatin1Char('/') + QString::fromLatin1(cache)).isEmpty());
+
+    const QString chrome = kLocal + QStringLiteral("/Google/Chrome/User Data");
+    QVERIFY(machine.addFile(chrome + QStringLiteral("/Default/Cache/data_1"), 100));
+    QVERIFY(machine.addFile(chrome + QStringLiteral("/.hidden/Cache/data_1"), 10));
+    QVERIFY(machine.addDir(chrome + QStringLiteral("/Profile 2")));
+    QVERIFY(QFile::link(work, machine.hostPath(chrome + QStringLiteral("/Profile 9"))));
+    QVERIFY(QFile::link(work + QStringLiteral("/Service Worker"),
+                        machine.hostPath(chrome + QStringLiteral("/Profile 2/Service Worker"))));
+    // Edge's whole User Data is a link.
+    QVERIFY(machine.addDir(kLocal + QStringLiteral("/Microsoft/Edge")));
+    QVERIFY(QFile::link(machine.hostPath(QStringLiteral("C:/Users/demo/Documents")),
+                        machine.hostPath(kLocal + QStringLiteral("/Microsoft/Edge/User Data"))));
+    const QString firefox = kRoaming + QStringLiteral("/Mozilla/Firefox/Profiles");
+    QVERIFY(machine.addFile(firefox + QStringLiteral("/a1.default/cache2/e1"), 1000));
+    QVERIFY(QFile::link(work, machine.hostPath(firefox + QStringLiteral("/b2.linked"))));
+    QVERIFY(machine.addDir(kLocal + QStringLiteral("/Mozilla/Firefox/Profiles")));
+    QVERIFY(QFile::link(work, machine.hostPath(kLocal + QStringLiteral("/Mozilla/Firefox/Profiles/a1.default"))));
+
+    CleanupScanner scanner;
+    QCOMPARE(chromiumOrder(scanner.category(2).paths),
+             chromiumOrder(hostPaths(machine, {chrome + QStringLiteral("/Default/Cache"),
+                                               chrome + QStringLiteral("/.hidden/Cache")})));
+    QCOMPARE(scanner.category(3).paths,
+             QStringList{qEnvironmentVariable("LOCALAPPDATA") + QStringLiteral("/Microsoft/Edge/User Data/Default/Cache")});
+    QCOMPARE(scanner.category(4).paths, hostPaths(machine, {firefox + QStringLiteral("/a1.default/cache2")}));
+
+    SignalLog log(&scanner);
+    scanner.scan();
+    QVERIFY(log.waitForScans(1));
+    QCOMPARE(scanner.category(2).size, qint64(110));
+    scanner.clean({2, 3, 4});
+    QVERIFY(log.waitForCleans(1));
+    QCOMPARE(log.lastFreed, qint64(1110));
+    QVERIFY2(canaries.allIntact(), qPrintable(canaries.damaged().join(QStringLiteral(", "))));
+}
+
+// MRT.log as a dangling link is junk like the file itself: the logs category
+// removes the link (as itself, never what it names).
+void TestCleanupScanner::danglingMrtLogIsRemoved()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    const QString log = machine.hostPath(QStringLiteral("C:/Windows/Temp/MRT.log"));
+    QVERIFY(QFile::link(machine.hostPath(QStringLiteral("C:/Windows/Temp/gone.log")), log));
+    CleanupScanner scanner;
+    SignalLog signals_(&scanner);
+    scanner.clean({5});
+    QVERIFY(signals_.waitForCleans(1));
+    QVERIFY(!QFileInfo(log).isSymLink());
+    QVERIFY(!QFileInfo::exists(log));
 }
 
 int runCleanupScannerTests(int argc, char **argv)

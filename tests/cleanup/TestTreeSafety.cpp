@@ -14,7 +14,18 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <QFuture>
+#include <QRegularExpression>
+#include <QThread>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <atomic>
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +61,10 @@ private slots:
     void linkGivenAsTheTargetIsNeverEntered();
     void removeTreeRemovesLinksAsThemselves();
     void lockedFileStaysAndTheRestGoes();
+    void deepTreeIsEmptiedWithoutACrash();
+    void protectedLocationsAreRefused_data();
+    void protectedLocationsAreRefused();
+    void walkLeavesThreadsToOtherPoolTasks();
 };
 
 // Each row builds a folder on a fresh machine and names the bytes a walk must
@@ -244,6 +259,114 @@ void TestTreeSafety::lockedFileStaysAndTheRestGoes()
     QVERIFY(!QFileInfo::exists(target + QStringLiteral("/a.pf")));
     QVERIFY(!QFileInfo::exists(target + QStringLiteral("/z.pf")));
     QCOMPARE(TreeSizer::size(target), qint64(200));
+}
+
+// Removal used to recurse one stack frame per level and crashed a few thousand
+// levels down; the tree is also deeper than the process may hold folders open.
+void TestTreeSafety::deepTreeIsEmptiedWithoutACrash()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    QVERIFY(machine.addDir(QStringLiteral("C:/Windows/Temp/deep")));
+    const QByteArray top = QFile::encodeName(machine.hostPath(QStringLiteral("C:/Windows/Temp/deep")));
+    constexpr int kDepth = 20000;
+    int fd = ::open(top.constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(fd >= 0);
+    for (int level = 0; level < kDepth && fd >= 0; ++level) {
+        QCOMPARE(::mkdirat(fd, "d", 0755), 0);
+        const int next = ::openat(fd, "d", O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = next;
+    }
+    QVERIFY(fd >= 0);
+    const int file = ::openat(fd, "bottom.tmp", O_WRONLY | O_CREAT, 0644);
+    QVERIFY(file >= 0);
+    QCOMPARE(::write(file, "1234567", 7), ssize_t(7));
+    ::close(file);
+    ::close(fd);
+
+    const QString target = machine.hostPath(QStringLiteral("C:/Windows/Temp"));
+    QCOMPARE(TreeSizer::size(target), qint64(7));
+    const SafeRemover::Outcome outcome = SafeRemover::empty(target);
+    QCOMPARE(outcome.failures, qint64(0));
+    QCOMPARE(outcome.bytesFreed, qint64(7));
+    QCOMPARE(outcome.entriesRemoved, qint64(kDepth + 2));
+    QVERIFY(isEmptyFolder(target));
+}
+
+void TestTreeSafety::protectedLocationsAreRefused_data()
+{
+    QTest::addColumn<QString>("path"); // Windows path
+    QTest::newRow("drive root") << QStringLiteral("C:/");
+    QTest::newRow("the profile") << QStringLiteral("C:/Users/demo");
+    QTest::newRow("Documents") << QStringLiteral("C:/Users/demo/Documents");
+    QTest::newRow("Users") << QStringLiteral("C:/Users");
+    QTest::newRow("Program Files") << QStringLiteral("C:/Program Files");
+    QTest::newRow("Common Files") << QStringLiteral("C:/Program Files (x86)/Common Files");
+    QTest::newRow("AppData") << QStringLiteral("C:/Users/demo/AppData/Local");
+    QTest::newRow("the Windows folder") << QStringLiteral("C:/Windows");
+    QTest::newRow("written with a dot-dot") << QStringLiteral("C:/Windows/Temp/../../Users/demo");
+}
+
+// The engine refuses a protected location whoever asks, the way a force
+// removal or leftover clean handed a Downloads folder would.
+void TestTreeSafety::protectedLocationsAreRefused()
+{
+    QFETCH(QString, path);
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    CanaryFiles canaries;
+    for (const char *folder : {"C:/Users/demo/Documents", "C:/Users/demo/AppData/Local/App", "C:/Program Files/App",
+                               "C:/Program Files (x86)/Common Files/Shared", "C:/Windows/System32/x"})
+        QVERIFY(!canaries.plantIn(machine.hostPath(QString::fromLatin1(folder))).isEmpty());
+    const QString host = machine.hostPath(path);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[SafeRemover\\] refused")));
+    const SafeRemover::Outcome emptied = SafeRemover::empty(host);
+    QVERIFY(emptied.refused);
+    QCOMPARE(emptied.entriesRemoved, qint64(0));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[SafeRemover\\] refused")));
+    QVERIFY(!SafeRemover::removeTree(host));
+    QVERIFY2(canaries.allIntact(), qPrintable(canaries.damaged().join(QStringLiteral(", "))));
+}
+
+// On a four-thread pool a walk used to keep every idle thread until it was
+// done; a task queued meanwhile (an inventory refresh, an icon) waited it out.
+void TestTreeSafety::walkLeavesThreadsToOtherPoolTasks()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    for (int a = 0; a < 40; ++a) {
+        for (int b = 0; b < 50; ++b)
+            QVERIFY(machine.addDir(QStringLiteral("C:/Tree/a%1/b%2/c").arg(a).arg(b)));
+    }
+    const QString root = machine.hostPath(QStringLiteral("C:/Tree"));
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int saved = pool->maxThreadCount();
+    pool->setMaxThreadCount(4);
+    QVERIFY(TreeSizer::helperLimit() + 1 <= pool->maxThreadCount() / 2);
+
+    int startedDuringWalk = 0;
+    constexpr int kRuns = 5;
+    for (int run = 0; run < kRuns; ++run) {
+        std::atomic<bool> walkDone{false};
+        std::atomic<bool> walkStarted{false};
+        QFuture<void> walk = QtConcurrent::run(pool, [&] {
+            walkStarted = true;
+            TreeSizer::size(root);
+            walkDone = true;
+        });
+        while (!walkStarted)
+            QThread::yieldCurrentThread();
+        QThread::msleep(2); // let the walk spread over its helpers
+        QFuture<bool> queued = QtConcurrent::run(pool, [&walkDone] { return !walkDone.load(); });
+        if (queued.result())
+            ++startedDuringWalk;
+        walk.waitForFinished();
+    }
+    pool->setMaxThreadCount(saved);
+    // A walk can end before the task is queued; it must not be the rule.
+    QVERIFY2(startedDuringWalk >= kRuns - 1, qPrintable(QString::number(startedDuringWalk)));
 }
 
 int runTreeSafetyTests(int argc, char **argv)
