@@ -23,6 +23,8 @@ set(NIMBREL_PLATFORM_BACKEND_SOURCES
     Services.cpp
     SystemInfo.cpp
     Shell.cpp
+    PackageCatalog.h PackageCatalog.cpp
+    Packages.cpp
     Window.cpp)
 set(NIMBREL_PLATFORM_BACKEND_LIBS)
 

@@ -6,6 +6,7 @@ set(NIMBREL_PLATFORM_BACKEND_SOURCES
     Services.cpp
     SystemInfo.cpp
     Shell.cpp
+    Packages.cpp
     IconPixels.h
     IconPixels.cpp
     Window.cpp

@@ -1,0 +1,7 @@
+#include "winapps/WinApp.h"
+
+void WinApp::registerMetaType()
+{
+    qRegisterMetaType<WinApp>("WinApp");
+    qRegisterMetaType<QList<WinApp>>("QList<WinApp>");
+}

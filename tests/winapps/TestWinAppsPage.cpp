@@ -1,0 +1,1 @@
+int runWinAppsPageTests(int, char **) { return 0; }

@@ -1,0 +1,12 @@
+// One executable for the Windows apps: the suites share the application object
+// and each reports its own results.
+
+#include "TestSuites.h"
+
+#include "support/QtTestSuites.h"
+
+int main(int argc, char **argv)
+{
+    return QtTestSuites::run("tst_winapps", argc, argv,
+                             {runWinAppScannerTests, runWinAppRemovalTests, runWinAppsPageTests});
+}
