@@ -1,13 +1,82 @@
 #pragma once
 
+#include "winapps/RemoveResult.h"
+#include "winapps/WinApp.h"
+
+#include <QList>
 #include <QWidget>
 
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTimer;
+class QVBoxLayout;
+class WinAppRow;
+class WinAppScanner;
+
+// The Windows apps page: the current user's packaged apps, one row each, with
+// search, multi-selection, per-row and batch removal behind a progress overlay.
+// Building the page does not scan; the main window starts the first scan when
+// the page is first shown.
 class WinAppsPage : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit WinAppsPage(QWidget *parent = nullptr);
+    ~WinAppsPage() override;
 
     void startScan();
+    void removeApps(const QList<WinApp> &apps);
+
+public slots:
+    void onScanDone(const QList<WinApp> &apps);
+    void onScanProgress(int count);
+    void onSearch(const QString &text);
+    void onRemoveSelected();
+    void onRowSelectionChanged(bool selected);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *buildHeader();
+    QWidget *buildScanBar();
+    QWidget *buildColumnHeader();
+    QWidget *buildList();
+    QWidget *buildBottomBar();
+    void buildOverlay();
+
+    void stepSpinner();
+    void clearRows();
+    void rebuildList();
+    void updateBottomBar();
+    void requestRemoval(const WinApp &app);
+    void showOverlay(const QString &text, int current, int total);
+    void onRemovalFinished(const QList<RemoveResult> &results);
+    void detachScanner();
+
+    QLabel *countLabel = nullptr;
+    QLineEdit *searchBox = nullptr;
+    QPushButton *refreshButton = nullptr;
+    QWidget *scanBar = nullptr;
+    QLabel *scanLabel = nullptr;
+    QLabel *spinnerLabel = nullptr;
+    QProgressBar *scanProgressBar = nullptr;
+    QTimer *spinnerTimer = nullptr;
+    int spinnerStep = 0;
+    QWidget *overlay = nullptr;
+    QLabel *overlayTitle = nullptr;
+    QProgressBar *overlayProgress = nullptr;
+    QLabel *overlayDetail = nullptr;
+    QWidget *listWidget = nullptr;
+    QVBoxLayout *listLayout = nullptr;
+    QLabel *statusLabel = nullptr;
+    QPushButton *removeSelectedButton = nullptr;
+    WinAppScanner *scanner = nullptr;
+    QList<WinApp> apps;
+    QList<WinAppRow *> rows;
+    QString filterText;
+    int selectedCount = 0;
 };

@@ -1,1 +1,474 @@
-int runWinAppsPageTests(int, char **) { return 0; }
+// The Windows apps page and its rows as a user sees them: scanning, search and
+// selection, the Edge refusal, removal behind the overlay with its outcome
+// messages and the rescan, and the page going away while work runs.
+
+#include "PackageFixture.h"
+#include "TestSuites.h"
+
+#include "support/MachineFixture.h"
+#include "winapps/WinAppRow.h"
+#include "winapps/WinAppScanner.h"
+#include "winapps/WinAppsPage.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+
+namespace {
+
+// Answers the modal message boxes that open, in order, and records what they said.
+class ModalAnswers : public QObject
+{
+public:
+    explicit ModalAnswers(QList<QMessageBox::StandardButton> answers)
+        : m_answers(std::move(answers))
+    {
+        connect(&m_timer, &QTimer::timeout, this, &ModalAnswers::poll);
+        m_timer.start(20);
+    }
+
+    QStringList titles;
+    QStringList texts;
+
+private:
+    void poll()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box == m_current || m_answers.isEmpty())
+            return;
+        m_current = box;
+        titles << box->windowTitle();
+        texts << box->text();
+        if (QAbstractButton *button = box->button(m_answers.takeFirst()))
+            button->click();
+    }
+
+    QList<QMessageBox::StandardButton> m_answers;
+    QTimer m_timer;
+    QPointer<QMessageBox> m_current;
+};
+
+struct PageView
+{
+    explicit PageView(WinAppsPage &page)
+        : page(page)
+    {
+        countLabel = page.findChild<QLabel *>(QStringLiteral("WinAppsCount"));
+        statusLabel = page.findChild<QLabel *>(QStringLiteral("WinAppsStatus"));
+        overlay = page.findChild<QWidget *>(QStringLiteral("WinAppsOverlay"));
+        scanBar = page.findChild<QWidget *>(QStringLiteral("WinAppsScanBar"));
+        searchBox = page.findChild<QLineEdit *>();
+        for (QPushButton *button : page.findChildren<QPushButton *>()) {
+            if (button->text() == QStringLiteral("↻ 刷新"))
+                refreshButton = button;
+            else if (button->text().startsWith(QStringLiteral("🗑")))
+                removeSelectedButton = button;
+        }
+    }
+
+    QList<WinAppRow *> rows() const
+    {
+        QList<WinAppRow *> shown;
+        QWidget *list = page.findChild<QWidget *>(QStringLiteral("WinAppsList"));
+        for (int i = 0; list && i < list->layout()->count(); ++i) {
+            if (auto *row = qobject_cast<WinAppRow *>(list->layout()->itemAt(i)->widget()))
+                shown << row;
+        }
+        return shown;
+    }
+
+    WinAppRow *row(const QString &displayName) const
+    {
+        for (WinAppRow *row : rows()) {
+            if (row->winApp().displayName == displayName)
+                return row;
+        }
+        return nullptr;
+    }
+
+    static QPushButton *removeButton(WinAppRow *row) { return row->findChild<QPushButton *>(); }
+
+    QString overlayTitle() const
+    {
+        const QList<QLabel *> labels = overlay->findChildren<QLabel *>();
+        return labels.size() > 1 ? labels[1]->text() : QString();
+    }
+
+    WinAppsPage &page;
+    QLabel *countLabel = nullptr;
+    QLabel *statusLabel = nullptr;
+    QWidget *overlay = nullptr;
+    QWidget *scanBar = nullptr;
+    QLineEdit *searchBox = nullptr;
+    QPushButton *refreshButton = nullptr;
+    QPushButton *removeSelectedButton = nullptr;
+};
+
+FixturePackage app(const QString &name, const QString &displayName, const QString &publisher)
+{
+    FixturePackage package;
+    package.name = name;
+    package.manifest = PackageFixture::manifest(displayName, publisher);
+    return package;
+}
+
+// The four apps every page test starts from.
+bool addApps(PackageFixture &packages)
+{
+    FixturePackage edge = app(QStringLiteral("Microsoft.MicrosoftEdge.Stable"), QStringLiteral("Microsoft Edge"),
+                              QStringLiteral("Microsoft Corporation"));
+    edge.signature = QStringLiteral("System");
+    FixturePackage stuck = app(QStringLiteral("Contoso.Stuck"), QStringLiteral("Stuck"), QStringLiteral("Contoso"));
+    stuck.removeError = QStringLiteral("Deployment failed with HRESULT: 0x80073CFA");
+    stuck.removeAllUsersFails = true;
+    return packages.add(edge) && packages.add(stuck)
+        && packages.add(app(QStringLiteral("Fabrikam.Paint"), QStringLiteral("Paint Studio"), QStringLiteral("Fabrikam")))
+        && packages.add(app(QStringLiteral("Fabrikam.Notes"), QStringLiteral("Notes"), QStringLiteral("Fabrikam Inc.")))
+        && packages.write();
+}
+
+bool scanAndWait(WinAppsPage &page, PageView &view, int expectedRows)
+{
+    page.startScan();
+    if (!QTest::qWaitFor([&] { return view.refreshButton->isEnabled() && view.rows().size() == expectedRows; }, 30000))
+        return false;
+    return true;
+}
+
+void click(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() / 3, widget->height() / 2));
+}
+
+// A row is clicked on its check box, as a user picking apps would.
+void click(WinAppRow *row)
+{
+    QVERIFY(row);
+    // A rebuilt list shows its rows with the next pass of the event loop.
+    QTRY_VERIFY(row->isVisible());
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, row->height() / 2));
+}
+
+} // namespace
+
+class TestWinAppsPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scanFillsTheListAndControlsFollowTheScan();
+    void searchAndSelection();
+    void edgeIsRefusedFromItsRowOnly();
+    void removalBehindTheOverlayThenRescan();
+    void partialFailureShowsTheDetails();
+    void pageDestroyedDuringAScan();
+    void pageDestroyedDuringARemoval();
+    void rowTiles_data();
+    void rowTiles();
+    void rowRemoveButtonLeavesTheSelection();
+    void rowNameElidesWithItsWidth();
+};
+
+void TestWinAppsPage::scanFillsTheListAndControlsFollowTheScan()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    PackageFixture packages(machine);
+    QVERIFY(addApps(packages));
+
+    WinAppsPage page;
+    page.resize(756, 660);
+    page.show();
+    PageView view(page);
+    QVERIFY(view.countLabel && view.statusLabel && view.overlay && view.scanBar && view.searchBox
+            && view.refreshButton && view.removeSelectedButton);
+    // Building the page does not scan.
+    QVERIFY(page.findChildren<WinAppScanner *>().isEmpty());
+    QVERIFY(view.rows().isEmpty());
+
+    page.startScan();
+    QCOMPARE(view.countLabel->text(), QStringLiteral("正在扫描..."));
+    QVERIFY(!view.refreshButton->isEnabled());
+    QVERIFY(!view.searchBox->isEnabled());
+    QVERIFY(view.scanBar->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(view.refreshButton->isEnabled(), 30000);
+    QVERIFY(view.searchBox->isEnabled());
+    QVERIFY(!view.scanBar->isVisible());
+    QCOMPARE(view.countLabel->text(), QStringLiteral("共 4 个应用"));
+    QCOMPARE(view.statusLabel->text(), QStringLiteral("共 4 个应用"));
+
+    QStringList names;
+    for (WinAppRow *row : view.rows())
+        names << row->winApp().displayName;
+    QCOMPARE(names, (QStringList{QStringLiteral("Microsoft Edge"), QStringLiteral("Notes"),
+                                 QStringLiteral("Paint Studio"), QStringLiteral("Stuck")}));
+    QVERIFY(!view.removeSelectedButton->isEnabled());
+    QCOMPARE(view.removeSelectedButton->text(), QStringLiteral("🗑  移除所选"));
+}
+
+void TestWinAppsPage::searchAndSelection()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    PackageFixture packages(machine);
+    QVERIFY(addApps(packages));
+    WinAppsPage page;
+    page.resize(756, 660);
+    page.show();
+    PageView view(page);
+    QVERIFY(scanAndWait(page, view, 4));
+
+    // Only the publishers hold "fabrikam".
+    view.searchBox->setText(QStringLiteral("FABRIKAM"));
+    QCOMPARE(view.rows().size(), 2);
+    QCOMPARE(view.statusLabel->text(), QStringLiteral("显示 2 / 4 个应用"));
+    view.searchBox->clear();
+    QCOMPARE(view.rows().size(), 4);
+
+    for (const QString &name : {QStringLiteral("Notes"), QStringLiteral("Stuck"), QStringLiteral("Paint Studio")})
+        click(view.row(name));
+    QVERIFY(view.removeSelectedButton->isEnabled());
+    QCOMPARE(view.removeSelectedButton->text(), QStringLiteral("🗑  移除所选 (3)"));
+    click(view.row(QStringLiteral("Stuck")));
+    QCOMPARE(view.removeSelectedButton->text(), QStringLiteral("🗑  移除所选 (2)"));
+
+    // Typing rebuilds the list, and with it the selection.
+    QTest::keyClick(view.searchBox, Qt::Key_N);
+    QVERIFY(!view.removeSelectedButton->isEnabled());
+    QCOMPARE(view.removeSelectedButton->text(), QStringLiteral("🗑  移除所选"));
+    for (WinAppRow *row : view.rows())
+        QVERIFY(!row->isSelected());
+}
+
+void TestWinAppsPage::edgeIsRefusedFromItsRowOnly()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    PackageFixture packages(machine);
+    QVERIFY(addApps(packages));
+    WinAppsPage page;
+    page.resize(756, 660);
+    page.show();
+    PageView view(page);
+    QVERIFY(scanAndWait(page, view, 4));
+
+    ModalAnswers answers({QMessageBox::Ok});
+    click(PageView::removeButton(view.row(QStringLiteral("Microsoft Edge"))));
+    QCOMPARE(answers.titles, QStringList{QStringLiteral("无法卸载 Microsoft Edge")});
+    QVERIFY(!view.overlay->isVisible());
+    QVERIFY(view.refreshButton->isEnabled());
+    QVERIFY(packages.catalogText().contains(QStringLiteral("Microsoft.MicrosoftEdge.Stable_")));
+
+    // As part of a selection it is removed like any other app.
+    click(view.row(QStringLiteral("Microsoft Edge")));
+    ModalAnswers batch({QMessageBox::Yes});
+    click(view.removeSelectedButton);
+    QCOMPARE(batch.titles, QStringList{QStringLiteral("批量移除")});
+    QCOMPARE(batch.texts, QStringList{QStringLiteral("确定移除选中的 1 个应用？\n此操作不可撤销。")});
+    QTRY_COMPARE_WITH_TIMEOUT(view.countLabel->text(), QStringLiteral("✓ 已移除 1 个应用，正在刷新..."), 30000);
+    QVERIFY(!packages.catalogText().contains(QStringLiteral("Microsoft.MicrosoftEdge.Stable_")));
+}
+
+void TestWinAppsPage::removalBehindTheOverlayThenRescan()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    PackageFixture packages(machine);
+    QVERIFY(addApps(packages));
+    WinAppsPage page;
+    page.resize(756, 660);
+    page.show();
+    PageView view(page);
+    QVERIFY(scanAndWait(page, view, 4));
+
+    click(view.row(QStringLiteral("Notes")));
+    click(view.row(QStringLiteral("Paint Studio")));
+    ModalAnswers answers({QMessageBox::Yes});
+    click(view.removeSelectedButton);
+    QCOMPARE(answers.texts, QStringList{QStringLiteral("确定移除选中的 2 个应用？\n此操作不可撤销。")});
+
+    // The overlay covers the whole page while the task runs.
+    QVERIFY(view.overlay->isVisible());
+    QCOMPARE(view.overlay->geometry(), page.rect());
+    QVERIFY(!view.refreshButton->isEnabled());
+    QVERIFY(!view.removeSelectedButton->isEnabled());
+    const QString title = view.overlayTitle();
+    QVERIFY2(title == QStringLiteral("正在移除 2 个应用...") || title.startsWith(QStringLiteral("正在移除「")),
+             qPrintable(title));
+    page.resize(800, 700);
+    QCOMPARE(view.overlay->geometry(), page.rect());
+
+    QTRY_COMPARE_WITH_TIMEOUT(view.countLabel->text(), QStringLiteral("✓ 已移除 2 个应用，正在刷新..."), 30000);
+    QVERIFY(!view.overlay->isVisible());
+    QVERIFY(view.refreshButton->isEnabled());
+    // The rescan, 1.2 seconds later, lists what is left.
+    QTRY_COMPARE_WITH_TIMEOUT(view.countLabel->text(), QStringLiteral("共 2 个应用"), 30000);
+    QCOMPARE(view.rows().size(), 2);
+    QVERIFY(view.row(QStringLiteral("Stuck")) && view.row(QStringLiteral("Microsoft Edge")));
+}
+
+void TestWinAppsPage::partialFailureShowsTheDetails()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    PackageFixture packages(machine);
+    QVERIFY(addApps(packages));
+    WinAppsPage page;
+    page.resize(756, 660);
+    page.show();
+    PageView view(page);
+    QVERIFY(scanAndWait(page, view, 4));
+
+    click(view.row(QStringLiteral("Stuck")));
+    click(view.row(QStringLiteral("Notes")));
+    ModalAnswers answers({QMessageBox::Yes});
+    click(view.removeSelectedButton);
+
+    QMessageBox *box = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((box = page.findChild<QMessageBox *>()) != nullptr, 30000);
+    QCOMPARE(box->windowTitle(), QStringLiteral("部分移除失败"));
+    QCOMPARE(box->icon(), QMessageBox::Warning);
+    QCOMPARE(box->text(), QStringLiteral("成功 <b>1</b> 个，失败 <b>1</b> 个。"));
+    QVERIFY(box->informativeText().startsWith(
+        QStringLiteral("失败详情：<br>• Stuck：Deployment failed with HRESULT: 0x80073CFA<br><br>")));
+    QVERIFY(!box->isModal());
+    QVERIFY(!view.overlay->isVisible());
+    // Something was removed: the list is scanned again, 0.8 seconds later.
+    QTRY_COMPARE_WITH_TIMEOUT(view.countLabel->text(), QStringLiteral("共 3 个应用"), 30000);
+    box->close();
+}
+
+void TestWinAppsPage::pageDestroyedDuringAScan()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    PackageFixture packages(machine);
+    for (int i = 0; i < 40; ++i) {
+        FixturePackage package = app(QStringLiteral("Contoso.App%1").arg(i), QStringLiteral("App %1").arg(i),
+                                     QStringLiteral("Contoso"));
+        package.payloadBytes = 4096;
+        QVERIFY(packages.add(package));
+    }
+    QVERIFY(packages.write());
+
+    auto *page = new WinAppsPage;
+    page->startScan();
+    QPointer<WinAppScanner> scanner = page->findChild<WinAppScanner *>();
+    QVERIFY(scanner);
+    delete page;
+    // The scan finishes on its own and the scanner deletes itself.
+    QTRY_VERIFY_WITH_TIMEOUT(scanner.isNull(), 30000);
+}
+
+void TestWinAppsPage::pageDestroyedDuringARemoval()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    PackageFixture packages(machine);
+    QVERIFY(addApps(packages));
+    auto *page = new WinAppsPage;
+    page->resize(756, 660);
+    page->show();
+    PageView view(*page);
+    QVERIFY(scanAndWait(*page, view, 4));
+
+    QList<WinApp> all;
+    for (WinAppRow *row : view.rows())
+        all << row->winApp();
+    page->removeApps(all);
+    delete page;
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+    // Progress posted after the page went away reaches nothing.
+    QTest::qWait(100);
+    QVERIFY(!packages.catalogText().contains(QStringLiteral("Fabrikam.Notes_")));
+}
+
+void TestWinAppsPage::rowTiles_data()
+{
+    QTest::addColumn<QString>("displayName");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("a is 97, 97 % 8 = 1") << "alarms" << "A" << "#8b5cf6";
+    QTest::newRow("empty name") << "" << "?" << "#0ea5e9";
+    QTest::newRow("U+753B, % 8 = 3") << QStringLiteral("画图") << QStringLiteral("画") << "#f59e0b";
+}
+
+void TestWinAppsPage::rowTiles()
+{
+    QFETCH(QString, displayName);
+    QFETCH(QString, letter);
+    QFETCH(QString, colour);
+
+    WinApp winApp;
+    winApp.displayName = displayName;
+    winApp.logoPath = QStringLiteral("/nonexistent/logo.png");
+    WinAppRow row(winApp);
+    QLabel *tile = nullptr;
+    for (QLabel *label : row.findChildren<QLabel *>()) {
+        if (label->size() == QSize(28, 28) || label->minimumSize() == QSize(28, 28))
+            tile = label;
+    }
+    QVERIFY(tile);
+    QCOMPARE(tile->text(), letter);
+    QVERIFY2(tile->styleSheet().contains(QStringLiteral("background:%1;").arg(colour)), qPrintable(tile->styleSheet()));
+}
+
+void TestWinAppsPage::rowRemoveButtonLeavesTheSelection()
+{
+    WinApp winApp;
+    winApp.displayName = QStringLiteral("Notes");
+    winApp.packageName = QStringLiteral("Contoso.Notes");
+    WinAppRow row(winApp);
+    row.resize(700, 44);
+    row.show();
+    QSignalSpy selection(&row, &WinAppRow::selectionChanged);
+    QSignalSpy removal(&row, &WinAppRow::removeRequested);
+
+    click(PageView::removeButton(&row));
+    QCOMPARE(removal.size(), 1);
+    QCOMPARE(removal[0][0].value<WinApp>().packageName, QStringLiteral("Contoso.Notes"));
+    QCOMPARE(selection.size(), 0);
+    QVERIFY(!row.isSelected());
+
+    QTest::mouseClick(&row, Qt::LeftButton, {}, QPoint(200, 22));
+    QCOMPARE(selection.size(), 1);
+    QCOMPARE(selection[0][0].toBool(), true);
+}
+
+void TestWinAppsPage::rowNameElidesWithItsWidth()
+{
+    WinApp winApp;
+    winApp.displayName = QStringLiteral("A very long packaged app name that cannot fit into a narrow window at all");
+    WinAppRow row(winApp);
+    row.resize(1600, 44);
+    row.show();
+    QLabel *name = nullptr;
+    for (QLabel *label : row.findChildren<QLabel *>()) {
+        if (label->toolTip() == winApp.displayName)
+            name = label;
+    }
+    QVERIFY(name);
+    QTRY_COMPARE(name->text(), winApp.displayName);
+    row.resize(700, 44);
+    QTRY_VERIFY(name->text().endsWith(QChar(0x2026)));
+    QVERIFY(name->text().size() < winApp.displayName.size());
+    row.resize(1600, 44);
+    QTRY_COMPARE(name->text(), winApp.displayName);
+}
+
+int runWinAppsPageTests(int argc, char **argv)
+{
+    TestWinAppsPage suite;
+    return QTest::qExec(&suite, argc, argv);
+}
+
+#include "TestWinAppsPage.moc"

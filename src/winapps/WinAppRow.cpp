@@ -1,0 +1,195 @@
+#include "winapps/WinAppRow.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTextDocument>
+
+namespace {
+
+constexpr int kRowHeight = 44;
+constexpr int kIconSize = 28;
+constexpr int kPublisherTextWidth = 156;
+
+QPen thinPen(const QColor &colour)
+{
+    QPen pen(colour, 1);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::BevelJoin);
+    return pen;
+}
+
+// Names and publishers come from package manifests: a tool tip would take one
+// that looks like markup for rich text, so such a text is shown escaped.
+QString plainToolTip(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
+}
+
+QLabel *plainLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+WinAppRow::WinAppRow(const WinApp &winApp, QWidget *parent)
+    : QWidget(parent)
+    , app(winApp)
+{
+    setFixedHeight(kRowHeight);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(12, 0, 12, 0);
+    layout->setSpacing(0);
+
+    checkBoxArea = new QWidget(this);
+    checkBoxArea->setFixedSize(16, 16);
+    checkBoxArea->setAttribute(Qt::WA_TransparentForMouseEvents);
+    checkBoxArea->setStyleSheet(QStringLiteral("background:transparent;"));
+    layout->addWidget(checkBoxArea);
+    layout->addSpacing(10);
+
+    auto *iconLabel = plainLabel(QString(), this);
+    iconLabel->setFixedSize(kIconSize, kIconSize);
+    iconLabel->setAlignment(Qt::AlignCenter);
+    QPixmap logo;
+    if (!app.logoPath.isEmpty() && QFileInfo::exists(app.logoPath) && logo.load(app.logoPath)) {
+        iconLabel->setPixmap(logo.scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        iconLabel->setStyleSheet(QStringLiteral("border-radius:6px; background:transparent;"));
+    } else {
+        iconLabel->setText(app.displayName.isEmpty() ? QStringLiteral("?") : app.displayName.left(1).toUpper());
+        iconLabel->setStyleSheet(QStringLiteral("QLabel { background:%1; border-radius:7px;font-size:13px; "
+                                                "font-weight:700; color:white; }")
+                                     .arg(tileColour(app.displayName)));
+    }
+    layout->addWidget(iconLabel);
+    layout->addSpacing(10);
+
+    nameLabel = plainLabel(app.displayName, this);
+    nameLabel->setToolTip(plainToolTip(app.displayName));
+    nameLabel->setStyleSheet(QStringLiteral("font-size:13px; font-weight:500; color:#1e293b; background:transparent;"));
+    nameLabel->setSizePolicy(QSizePolicy::Ignored, nameLabel->sizePolicy().verticalPolicy());
+    nameLabel->setMinimumWidth(0);
+    layout->addWidget(nameLabel, 3);
+    layout->addSpacing(12);
+
+    auto *sizeLabel = plainLabel(app.sizeText, this);
+    sizeLabel->setFixedWidth(80);
+    sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    sizeLabel->setStyleSheet(QStringLiteral("font-size:12px; color:#475569; background:transparent;"));
+    layout->addWidget(sizeLabel);
+    layout->addSpacing(16);
+
+    auto *dateLabel = plainLabel(app.installDate, this);
+    dateLabel->setFixedWidth(90);
+    dateLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    dateLabel->setStyleSheet(QStringLiteral("font-size:12px; color:#64748b; background:transparent;"));
+    layout->addWidget(dateLabel);
+    layout->addSpacing(16);
+
+    auto *publisherLabel = plainLabel(QString(), this);
+    publisherLabel->setFixedWidth(160);
+    publisherLabel->setStyleSheet(QStringLiteral("font-size:12px; color:#64748b; background:transparent;"));
+    publisherLabel->setToolTip(plainToolTip(app.publisher));
+    publisherLabel->setText(publisherLabel->fontMetrics().elidedText(app.publisher, Qt::ElideRight, kPublisherTextWidth));
+    layout->addWidget(publisherLabel);
+    layout->addSpacing(8);
+
+    auto *removeButton = new QPushButton(tr("移除"), this);
+    removeButton->setFixedHeight(26);
+    removeButton->setSizePolicy(QSizePolicy::Minimum, removeButton->sizePolicy().verticalPolicy());
+    removeButton->setContentsMargins(8, 0, 8, 0);
+    removeButton->setCursor(Qt::PointingHandCursor);
+    removeButton->setStyleSheet(QStringLiteral(
+        "QPushButton { background:#fee2e2; color:#dc2626; border-radius:5px;font-size:12px; font-weight:600; "
+        "border:none; padding:0 10px; }QPushButton:hover { background:#fecaca; }QPushButton:pressed { "
+        "background:#fca5a5; }"));
+    connect(removeButton, &QPushButton::clicked, this, [this] { emit removeRequested(app); });
+    layout->addWidget(removeButton);
+}
+
+QString WinAppRow::tileColour(const QString &displayName)
+{
+    static const char *const colours[] = {"#0ea5e9", "#8b5cf6", "#10b981", "#f59e0b",
+                                          "#ef4444", "#6366f1", "#14b8a6", "#f97316"};
+    const int index = displayName.isEmpty() ? 0 : displayName.at(0).unicode() % 8;
+    return QLatin1String(colours[index]);
+}
+
+void WinAppRow::enterEvent(QEnterEvent *event)
+{
+    hovered = true;
+    update();
+    QWidget::enterEvent(event);
+}
+
+void WinAppRow::leaveEvent(QEvent *event)
+{
+    hovered = false;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+void WinAppRow::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && !qobject_cast<QPushButton *>(childAt(event->position().toPoint()))) {
+        selected = !selected;
+        update();
+        emit selectionChanged(selected);
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void WinAppRow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!app.displayName.isEmpty() && nameLabel->width() > 0)
+        nameLabel->setText(nameLabel->fontMetrics().elidedText(app.displayName, Qt::ElideRight, nameLabel->width()));
+}
+
+void WinAppRow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), selected ? QColor(0xEF, 0xF6, 0xFF) : hovered ? QColor(0xF8, 0xFB, 0xFF) : QColor(Qt::white));
+
+    if (selected) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(thinPen(QColor(0x93, 0xC5, 0xFD)));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    } else {
+        painter.setPen(thinPen(QColor(0xE2, 0xE8, 0xF0)));
+        painter.drawLine(8, height() - 1, width() - 8, height() - 1);
+    }
+
+    const QRectF box = QRectF(checkBoxArea->geometry());
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (selected) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x3B, 0x82, 0xF6));
+        painter.drawRoundedRect(box, 3, 3);
+        QPen tick(Qt::white, 1.5);
+        tick.setCapStyle(Qt::RoundCap);
+        tick.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(tick);
+        const QPointF bend(box.left() + 6, box.bottom() - 3);
+        painter.drawLine(QPointF(box.left() + 3, box.center().y()), bend);
+        painter.drawLine(bend, QPointF(box.right() - 2, box.top() + 4));
+    } else {
+        painter.setPen(thinPen(QColor(0xCB, 0xD5, 0xE1)));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(box, 3, 3);
+    }
+}
