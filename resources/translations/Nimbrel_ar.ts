@@ -491,10 +491,163 @@ This cannot be undone.</source>
     </message>
 </context>
 <context>
+    <name>WinAppRow</name>
+    <message>
+        <source>移除</source>
+        <translation>إزالة</translation>
+    </message>
+</context>
+<context>
     <name>WinAppsPage</name>
     <message>
         <source>Windows 应用</source>
         <translation>تطبيقات Windows</translation>
+    </message>
+    <message>
+        <source>移除失败（可能需要管理员权限）</source>
+        <translation>فشلت الإزالة (قد تتطلب صلاحيات المسؤول)</translation>
+    </message>
+    <message>
+        <source>系统保护应用，已移除当前用户注册，但系统级组件可能在重启后自动恢复。
+若需彻底删除，请以管理员身份运行本程序。</source>
+        <translation>تطبيق محمي من النظام: أُزيل تسجيل المستخدم الحالي، لكن مكونات النظام قد تُستعاد تلقائيًا بعد إعادة التشغيل.
+لحذفه نهائيًا، شغّل هذا البرنامج بصفة مسؤول.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...（%2/%3）</source>
+        <translation>جارٍ إزالة &quot;%1&quot;... (%2/%3)</translation>
+    </message>
+    <message>
+        <source>搜索应用...</source>
+        <translation>البحث عن التطبيقات...</translation>
+    </message>
+    <message>
+        <source>↻ 刷新</source>
+        <translation>↻ تحديث</translation>
+    </message>
+    <message>
+        <source>正在扫描 Windows 应用...</source>
+        <translation>جارٍ فحص تطبيقات Windows...</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>安装日期</source>
+        <translation>تاريخ التثبيت</translation>
+    </message>
+    <message>
+        <source>发行者</source>
+        <translation>الناشر</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选</source>
+        <translation>🗑  إزالة المحدد</translation>
+    </message>
+    <message>
+        <source>正在移除应用...</source>
+        <translation>جارٍ إزالة التطبيق...</translation>
+    </message>
+    <message>
+        <source>正在扫描...</source>
+        <translation>جارٍ الفحص...</translation>
+    </message>
+    <message>
+        <source>正在扫描 Windows 应用... 已找到 %1 个</source>
+        <translation>جارٍ فحص تطبيقات Windows... تم العثور على %1</translation>
+    </message>
+    <message>
+        <source>扫描中... %1 个</source>
+        <translation>جارٍ الفحص... %1 عنصر</translation>
+    </message>
+    <message>
+        <source>共 %1 个应用</source>
+        <translation>الإجمالي %1 تطبيق</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 个应用</source>
+        <translation>عرض %1 / %2 تطبيق</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选 (%1)</source>
+        <translation>🗑  إزالة المحدد (%1)</translation>
+    </message>
+    <message>
+        <source>无法卸载 Microsoft Edge</source>
+        <translation>تعذّر إلغاء تثبيت Microsoft Edge</translation>
+    </message>
+    <message>
+        <source>Microsoft Edge 是 Windows 系统组件，无法通过此方式卸载。
+
+如需更换默认浏览器，请前往
+「设置 → 应用 → 默认应用」进行设置。</source>
+        <translation>Microsoft Edge مكوّن من مكونات نظام Windows ولا يمكن إلغاء تثبيته بهذه الطريقة.
+
+لتغيير المتصفح الافتراضي، انتقل إلى
+&quot;الإعدادات ← التطبيقات ← التطبيقات الافتراضية&quot;.</translation>
+    </message>
+    <message>
+        <source>移除应用</source>
+        <translation>إزالة التطبيق</translation>
+    </message>
+    <message>
+        <source>确定要移除 &quot;%1&quot;？</source>
+        <translation>هل تريد بالتأكيد إزالة &quot;%1&quot;؟</translation>
+    </message>
+    <message>
+        <source>批量移除</source>
+        <translation>إزالة جماعية</translation>
+    </message>
+    <message>
+        <source>确定移除选中的 %1 个应用？
+此操作不可撤销。</source>
+        <translation>هل تريد بالتأكيد إزالة التطبيقات المحددة وعددها %1؟
+لا يمكن التراجع عن هذا الإجراء.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...</source>
+        <translation>جارٍ إزالة &quot;%1&quot;...</translation>
+    </message>
+    <message>
+        <source>正在移除 %1 个应用...</source>
+        <translation>جارٍ إزالة %1 تطبيق...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 个应用</source>
+        <translation>%1 / %2 تطبيق</translation>
+    </message>
+    <message>
+        <source>请稍候...</source>
+        <translation>يرجى الانتظار...</translation>
+    </message>
+    <message>
+        <source>✓ 已移除 %1 个应用，正在刷新...</source>
+        <translation>✓ تمت إزالة %1 تطبيق، جارٍ التحديث...</translation>
+    </message>
+    <message>
+        <source>移除失败</source>
+        <translation>فشلت الإزالة</translation>
+    </message>
+    <message>
+        <source>所有应用移除失败。</source>
+        <translation>فشلت إزالة جميع التطبيقات.</translation>
+    </message>
+    <message>
+        <source>部分移除失败</source>
+        <translation>فشلت الإزالة جزئيًا</translation>
+    </message>
+    <message>
+        <source>成功 &lt;b&gt;%1&lt;/b&gt; 个，失败 &lt;b&gt;%2&lt;/b&gt; 个。</source>
+        <translation>نجح &lt;b&gt;%1&lt;/b&gt;، فشل &lt;b&gt;%2&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>失败详情：&lt;br&gt;%1&lt;br&gt;&lt;br&gt;系统预装应用（如 Edge、Photos）可能受保护，无法通过此方式移除。</source>
+        <translation>تفاصيل الإخفاق:&lt;br&gt;%1&lt;br&gt;&lt;br&gt;قد تكون تطبيقات النظام المثبتة مسبقًا (مثل Edge والصور) محمية ولا يمكن إزالتها بهذه الطريقة.</translation>
     </message>
 </context>
 </TS>

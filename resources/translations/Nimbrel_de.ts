@@ -491,10 +491,163 @@ Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
+    <name>WinAppRow</name>
+    <message>
+        <source>移除</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
     <name>WinAppsPage</name>
     <message>
         <source>Windows 应用</source>
         <translation>Windows-Apps</translation>
+    </message>
+    <message>
+        <source>移除失败（可能需要管理员权限）</source>
+        <translation>Entfernen fehlgeschlagen (möglicherweise sind Administratorrechte erforderlich)</translation>
+    </message>
+    <message>
+        <source>系统保护应用，已移除当前用户注册，但系统级组件可能在重启后自动恢复。
+若需彻底删除，请以管理员身份运行本程序。</source>
+        <translation>Systemgeschützte App: Die Registrierung des aktuellen Benutzers wurde entfernt, Systemkomponenten können jedoch nach einem Neustart automatisch wiederhergestellt werden.
+Zum vollständigen Löschen führen Sie dieses Programm als Administrator aus.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...（%2/%3）</source>
+        <translation>„%1“ wird entfernt... (%2/%3)</translation>
+    </message>
+    <message>
+        <source>搜索应用...</source>
+        <translation>Apps suchen...</translation>
+    </message>
+    <message>
+        <source>↻ 刷新</source>
+        <translation>↻ Aktualisieren</translation>
+    </message>
+    <message>
+        <source>正在扫描 Windows 应用...</source>
+        <translation>Windows-Apps werden gesucht...</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>安装日期</source>
+        <translation>Installationsdatum</translation>
+    </message>
+    <message>
+        <source>发行者</source>
+        <translation>Herausgeber</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选</source>
+        <translation>🗑  Auswahl entfernen</translation>
+    </message>
+    <message>
+        <source>正在移除应用...</source>
+        <translation>App wird entfernt...</translation>
+    </message>
+    <message>
+        <source>正在扫描...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message>
+        <source>正在扫描 Windows 应用... 已找到 %1 个</source>
+        <translation>Windows-Apps werden gesucht... %1 gefunden</translation>
+    </message>
+    <message>
+        <source>扫描中... %1 个</source>
+        <translation>Suche läuft... %1 Einträge</translation>
+    </message>
+    <message>
+        <source>共 %1 个应用</source>
+        <translation>Insgesamt %1 Apps</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 个应用</source>
+        <translation>%1 / %2 Apps angezeigt</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选 (%1)</source>
+        <translation>🗑  Auswahl entfernen (%1)</translation>
+    </message>
+    <message>
+        <source>无法卸载 Microsoft Edge</source>
+        <translation>Microsoft Edge kann nicht deinstalliert werden</translation>
+    </message>
+    <message>
+        <source>Microsoft Edge 是 Windows 系统组件，无法通过此方式卸载。
+
+如需更换默认浏览器，请前往
+「设置 → 应用 → 默认应用」进行设置。</source>
+        <translation>Microsoft Edge ist eine Systemkomponente von Windows und kann auf diese Weise nicht deinstalliert werden.
+
+Um den Standardbrowser zu ändern, öffnen Sie
+„Einstellungen → Apps → Standard-Apps“.</translation>
+    </message>
+    <message>
+        <source>移除应用</source>
+        <translation>App entfernen</translation>
+    </message>
+    <message>
+        <source>确定要移除 &quot;%1&quot;？</source>
+        <translation>Möchten Sie „%1“ wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>批量移除</source>
+        <translation>Mehrere entfernen</translation>
+    </message>
+    <message>
+        <source>确定移除选中的 %1 个应用？
+此操作不可撤销。</source>
+        <translation>Möchten Sie die %1 ausgewählten Apps wirklich entfernen?
+Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...</source>
+        <translation>„%1“ wird entfernt...</translation>
+    </message>
+    <message>
+        <source>正在移除 %1 个应用...</source>
+        <translation>%1 Apps werden entfernt...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 个应用</source>
+        <translation>%1 / %2 Apps</translation>
+    </message>
+    <message>
+        <source>请稍候...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>✓ 已移除 %1 个应用，正在刷新...</source>
+        <translation>✓ %1 Apps entfernt, wird aktualisiert...</translation>
+    </message>
+    <message>
+        <source>移除失败</source>
+        <translation>Entfernen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>所有应用移除失败。</source>
+        <translation>Keine der Apps konnte entfernt werden.</translation>
+    </message>
+    <message>
+        <source>部分移除失败</source>
+        <translation>Entfernen teilweise fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>成功 &lt;b&gt;%1&lt;/b&gt; 个，失败 &lt;b&gt;%2&lt;/b&gt; 个。</source>
+        <translation>Erfolgreich: &lt;b&gt;%1&lt;/b&gt;, fehlgeschlagen: &lt;b&gt;%2&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>失败详情：&lt;br&gt;%1&lt;br&gt;&lt;br&gt;系统预装应用（如 Edge、Photos）可能受保护，无法通过此方式移除。</source>
+        <translation>Fehlerdetails:&lt;br&gt;%1&lt;br&gt;&lt;br&gt;Vorinstallierte System-Apps (wie Edge oder Fotos) sind möglicherweise geschützt und können auf diese Weise nicht entfernt werden.</translation>
     </message>
 </context>
 </TS>

@@ -491,10 +491,163 @@ Esta acción no se puede deshacer.</translation>
     </message>
 </context>
 <context>
+    <name>WinAppRow</name>
+    <message>
+        <source>移除</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
     <name>WinAppsPage</name>
     <message>
         <source>Windows 应用</source>
         <translation>Aplicaciones de Windows</translation>
+    </message>
+    <message>
+        <source>移除失败（可能需要管理员权限）</source>
+        <translation>Error al quitar (puede requerir privilegios de administrador)</translation>
+    </message>
+    <message>
+        <source>系统保护应用，已移除当前用户注册，但系统级组件可能在重启后自动恢复。
+若需彻底删除，请以管理员身份运行本程序。</source>
+        <translation>Aplicación protegida por el sistema: se quitó el registro del usuario actual, pero los componentes del sistema pueden restaurarse automáticamente tras reiniciar.
+Para eliminarla por completo, ejecute este programa como administrador.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...（%2/%3）</source>
+        <translation>Quitando «%1»... (%2/%3)</translation>
+    </message>
+    <message>
+        <source>搜索应用...</source>
+        <translation>Buscar aplicaciones...</translation>
+    </message>
+    <message>
+        <source>↻ 刷新</source>
+        <translation>↻ Actualizar</translation>
+    </message>
+    <message>
+        <source>正在扫描 Windows 应用...</source>
+        <translation>Analizando aplicaciones de Windows...</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>安装日期</source>
+        <translation>Fecha de instalación</translation>
+    </message>
+    <message>
+        <source>发行者</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选</source>
+        <translation>🗑  Quitar selección</translation>
+    </message>
+    <message>
+        <source>正在移除应用...</source>
+        <translation>Quitando aplicación...</translation>
+    </message>
+    <message>
+        <source>正在扫描...</source>
+        <translation>Analizando...</translation>
+    </message>
+    <message>
+        <source>正在扫描 Windows 应用... 已找到 %1 个</source>
+        <translation>Analizando aplicaciones de Windows... %1 encontradas</translation>
+    </message>
+    <message>
+        <source>扫描中... %1 个</source>
+        <translation>Analizando... %1 elementos</translation>
+    </message>
+    <message>
+        <source>共 %1 个应用</source>
+        <translation>Total: %1 aplicaciones</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 个应用</source>
+        <translation>Mostrando %1 / %2 aplicaciones</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选 (%1)</source>
+        <translation>🗑  Quitar selección (%1)</translation>
+    </message>
+    <message>
+        <source>无法卸载 Microsoft Edge</source>
+        <translation>No se puede desinstalar Microsoft Edge</translation>
+    </message>
+    <message>
+        <source>Microsoft Edge 是 Windows 系统组件，无法通过此方式卸载。
+
+如需更换默认浏览器，请前往
+「设置 → 应用 → 默认应用」进行设置。</source>
+        <translation>Microsoft Edge es un componente del sistema de Windows y no se puede desinstalar de esta forma.
+
+Para cambiar el navegador predeterminado, vaya a
+«Configuración → Aplicaciones → Aplicaciones predeterminadas».</translation>
+    </message>
+    <message>
+        <source>移除应用</source>
+        <translation>Quitar aplicación</translation>
+    </message>
+    <message>
+        <source>确定要移除 &quot;%1&quot;？</source>
+        <translation>¿Seguro que desea quitar «%1»?</translation>
+    </message>
+    <message>
+        <source>批量移除</source>
+        <translation>Quitar en lote</translation>
+    </message>
+    <message>
+        <source>确定移除选中的 %1 个应用？
+此操作不可撤销。</source>
+        <translation>¿Seguro que desea quitar las %1 aplicaciones seleccionadas?
+Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...</source>
+        <translation>Quitando «%1»...</translation>
+    </message>
+    <message>
+        <source>正在移除 %1 个应用...</source>
+        <translation>Quitando %1 aplicaciones...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 个应用</source>
+        <translation>%1 / %2 aplicaciones</translation>
+    </message>
+    <message>
+        <source>请稍候...</source>
+        <translation>Espere...</translation>
+    </message>
+    <message>
+        <source>✓ 已移除 %1 个应用，正在刷新...</source>
+        <translation>✓ %1 aplicaciones quitadas, actualizando...</translation>
+    </message>
+    <message>
+        <source>移除失败</source>
+        <translation>Error al quitar</translation>
+    </message>
+    <message>
+        <source>所有应用移除失败。</source>
+        <translation>No se pudo quitar ninguna aplicación.</translation>
+    </message>
+    <message>
+        <source>部分移除失败</source>
+        <translation>Error parcial al quitar</translation>
+    </message>
+    <message>
+        <source>成功 &lt;b&gt;%1&lt;/b&gt; 个，失败 &lt;b&gt;%2&lt;/b&gt; 个。</source>
+        <translation>Correctas: &lt;b&gt;%1&lt;/b&gt;, fallidas: &lt;b&gt;%2&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>失败详情：&lt;br&gt;%1&lt;br&gt;&lt;br&gt;系统预装应用（如 Edge、Photos）可能受保护，无法通过此方式移除。</source>
+        <translation>Detalles de los errores:&lt;br&gt;%1&lt;br&gt;&lt;br&gt;Las aplicaciones preinstaladas del sistema (como Edge o Fotos) pueden estar protegidas y no se pueden quitar de esta forma.</translation>
     </message>
 </context>
 </TS>

@@ -491,10 +491,163 @@ Cette opération est irréversible.</translation>
     </message>
 </context>
 <context>
+    <name>WinAppRow</name>
+    <message>
+        <source>移除</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
     <name>WinAppsPage</name>
     <message>
         <source>Windows 应用</source>
         <translation>Applications Windows</translation>
+    </message>
+    <message>
+        <source>移除失败（可能需要管理员权限）</source>
+        <translation>Échec de la suppression (droits d&apos;administrateur peut-être nécessaires)</translation>
+    </message>
+    <message>
+        <source>系统保护应用，已移除当前用户注册，但系统级组件可能在重启后自动恢复。
+若需彻底删除，请以管理员身份运行本程序。</source>
+        <translation>Application protégée par le système : l&apos;inscription de l&apos;utilisateur actuel a été supprimée, mais des composants système peuvent être restaurés automatiquement après un redémarrage.
+Pour la supprimer complètement, exécutez ce programme en tant qu&apos;administrateur.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...（%2/%3）</source>
+        <translation>Suppression de « %1 »... (%2/%3)</translation>
+    </message>
+    <message>
+        <source>搜索应用...</source>
+        <translation>Rechercher des applications...</translation>
+    </message>
+    <message>
+        <source>↻ 刷新</source>
+        <translation>↻ Actualiser</translation>
+    </message>
+    <message>
+        <source>正在扫描 Windows 应用...</source>
+        <translation>Analyse des applications Windows...</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>安装日期</source>
+        <translation>Date d&apos;installation</translation>
+    </message>
+    <message>
+        <source>发行者</source>
+        <translation>Éditeur</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选</source>
+        <translation>🗑  Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>正在移除应用...</source>
+        <translation>Suppression de l&apos;application...</translation>
+    </message>
+    <message>
+        <source>正在扫描...</source>
+        <translation>Analyse...</translation>
+    </message>
+    <message>
+        <source>正在扫描 Windows 应用... 已找到 %1 个</source>
+        <translation>Analyse des applications Windows... %1 trouvées</translation>
+    </message>
+    <message>
+        <source>扫描中... %1 个</source>
+        <translation>Analyse... %1 éléments</translation>
+    </message>
+    <message>
+        <source>共 %1 个应用</source>
+        <translation>%1 applications au total</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 个应用</source>
+        <translation>Affichage de %1 / %2 applications</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选 (%1)</source>
+        <translation>🗑  Supprimer la sélection (%1)</translation>
+    </message>
+    <message>
+        <source>无法卸载 Microsoft Edge</source>
+        <translation>Impossible de désinstaller Microsoft Edge</translation>
+    </message>
+    <message>
+        <source>Microsoft Edge 是 Windows 系统组件，无法通过此方式卸载。
+
+如需更换默认浏览器，请前往
+「设置 → 应用 → 默认应用」进行设置。</source>
+        <translation>Microsoft Edge est un composant système de Windows et ne peut pas être désinstallé de cette façon.
+
+Pour changer de navigateur par défaut, allez dans
+« Paramètres → Applications → Applications par défaut ».</translation>
+    </message>
+    <message>
+        <source>移除应用</source>
+        <translation>Supprimer l&apos;application</translation>
+    </message>
+    <message>
+        <source>确定要移除 &quot;%1&quot;？</source>
+        <translation>Voulez-vous vraiment supprimer « %1 » ?</translation>
+    </message>
+    <message>
+        <source>批量移除</source>
+        <translation>Suppression groupée</translation>
+    </message>
+    <message>
+        <source>确定移除选中的 %1 个应用？
+此操作不可撤销。</source>
+        <translation>Voulez-vous vraiment supprimer les %1 applications sélectionnées ?
+Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...</source>
+        <translation>Suppression de « %1 »...</translation>
+    </message>
+    <message>
+        <source>正在移除 %1 个应用...</source>
+        <translation>Suppression de %1 applications...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 个应用</source>
+        <translation>%1 / %2 applications</translation>
+    </message>
+    <message>
+        <source>请稍候...</source>
+        <translation>Veuillez patienter...</translation>
+    </message>
+    <message>
+        <source>✓ 已移除 %1 个应用，正在刷新...</source>
+        <translation>✓ %1 applications supprimées, actualisation...</translation>
+    </message>
+    <message>
+        <source>移除失败</source>
+        <translation>Échec de la suppression</translation>
+    </message>
+    <message>
+        <source>所有应用移除失败。</source>
+        <translation>La suppression de toutes les applications a échoué.</translation>
+    </message>
+    <message>
+        <source>部分移除失败</source>
+        <translation>Suppression partiellement échouée</translation>
+    </message>
+    <message>
+        <source>成功 &lt;b&gt;%1&lt;/b&gt; 个，失败 &lt;b&gt;%2&lt;/b&gt; 个。</source>
+        <translation>Réussies : &lt;b&gt;%1&lt;/b&gt;, échecs : &lt;b&gt;%2&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>失败详情：&lt;br&gt;%1&lt;br&gt;&lt;br&gt;系统预装应用（如 Edge、Photos）可能受保护，无法通过此方式移除。</source>
+        <translation>Détails des échecs :&lt;br&gt;%1&lt;br&gt;&lt;br&gt;Les applications préinstallées du système (comme Edge ou Photos) peuvent être protégées et ne peuvent pas être supprimées de cette façon.</translation>
     </message>
 </context>
 </TS>

@@ -491,10 +491,163 @@ Questa operazione non può essere annullata.</translation>
     </message>
 </context>
 <context>
+    <name>WinAppRow</name>
+    <message>
+        <source>移除</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
     <name>WinAppsPage</name>
     <message>
         <source>Windows 应用</source>
         <translation>App di Windows</translation>
+    </message>
+    <message>
+        <source>移除失败（可能需要管理员权限）</source>
+        <translation>Rimozione non riuscita (potrebbero essere necessari i privilegi di amministratore)</translation>
+    </message>
+    <message>
+        <source>系统保护应用，已移除当前用户注册，但系统级组件可能在重启后自动恢复。
+若需彻底删除，请以管理员身份运行本程序。</source>
+        <translation>App protetta dal sistema: la registrazione dell&apos;utente corrente è stata rimossa, ma i componenti di sistema potrebbero essere ripristinati automaticamente dopo il riavvio.
+Per eliminarla completamente, esegui questo programma come amministratore.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...（%2/%3）</source>
+        <translation>Rimozione di &quot;%1&quot;... (%2/%3)</translation>
+    </message>
+    <message>
+        <source>搜索应用...</source>
+        <translation>Cerca app...</translation>
+    </message>
+    <message>
+        <source>↻ 刷新</source>
+        <translation>↻ Aggiorna</translation>
+    </message>
+    <message>
+        <source>正在扫描 Windows 应用...</source>
+        <translation>Analisi delle app di Windows...</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>安装日期</source>
+        <translation>Data di installazione</translation>
+    </message>
+    <message>
+        <source>发行者</source>
+        <translation>Editore</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选</source>
+        <translation>🗑  Rimuovi selezionate</translation>
+    </message>
+    <message>
+        <source>正在移除应用...</source>
+        <translation>Rimozione dell&apos;app...</translation>
+    </message>
+    <message>
+        <source>正在扫描...</source>
+        <translation>Analisi...</translation>
+    </message>
+    <message>
+        <source>正在扫描 Windows 应用... 已找到 %1 个</source>
+        <translation>Analisi delle app di Windows... %1 trovate</translation>
+    </message>
+    <message>
+        <source>扫描中... %1 个</source>
+        <translation>Analisi... %1 elementi</translation>
+    </message>
+    <message>
+        <source>共 %1 个应用</source>
+        <translation>Totale %1 app</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 个应用</source>
+        <translation>Visualizzate %1 / %2 app</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选 (%1)</source>
+        <translation>🗑  Rimuovi selezionate (%1)</translation>
+    </message>
+    <message>
+        <source>无法卸载 Microsoft Edge</source>
+        <translation>Impossibile disinstallare Microsoft Edge</translation>
+    </message>
+    <message>
+        <source>Microsoft Edge 是 Windows 系统组件，无法通过此方式卸载。
+
+如需更换默认浏览器，请前往
+「设置 → 应用 → 默认应用」进行设置。</source>
+        <translation>Microsoft Edge è un componente di sistema di Windows e non può essere disinstallato in questo modo.
+
+Per cambiare il browser predefinito, vai a
+&quot;Impostazioni → App → App predefinite&quot;.</translation>
+    </message>
+    <message>
+        <source>移除应用</source>
+        <translation>Rimuovi app</translation>
+    </message>
+    <message>
+        <source>确定要移除 &quot;%1&quot;？</source>
+        <translation>Rimuovere &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>批量移除</source>
+        <translation>Rimozione multipla</translation>
+    </message>
+    <message>
+        <source>确定移除选中的 %1 个应用？
+此操作不可撤销。</source>
+        <translation>Rimuovere le %1 app selezionate?
+Questa operazione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...</source>
+        <translation>Rimozione di &quot;%1&quot;...</translation>
+    </message>
+    <message>
+        <source>正在移除 %1 个应用...</source>
+        <translation>Rimozione di %1 app...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 个应用</source>
+        <translation>%1 / %2 app</translation>
+    </message>
+    <message>
+        <source>请稍候...</source>
+        <translation>Attendere...</translation>
+    </message>
+    <message>
+        <source>✓ 已移除 %1 个应用，正在刷新...</source>
+        <translation>✓ %1 app rimosse, aggiornamento...</translation>
+    </message>
+    <message>
+        <source>移除失败</source>
+        <translation>Rimozione non riuscita</translation>
+    </message>
+    <message>
+        <source>所有应用移除失败。</source>
+        <translation>Non è stato possibile rimuovere nessuna app.</translation>
+    </message>
+    <message>
+        <source>部分移除失败</source>
+        <translation>Rimozione parzialmente non riuscita</translation>
+    </message>
+    <message>
+        <source>成功 &lt;b&gt;%1&lt;/b&gt; 个，失败 &lt;b&gt;%2&lt;/b&gt; 个。</source>
+        <translation>Riuscite: &lt;b&gt;%1&lt;/b&gt;, non riuscite: &lt;b&gt;%2&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>失败详情：&lt;br&gt;%1&lt;br&gt;&lt;br&gt;系统预装应用（如 Edge、Photos）可能受保护，无法通过此方式移除。</source>
+        <translation>Dettagli degli errori:&lt;br&gt;%1&lt;br&gt;&lt;br&gt;Le app di sistema preinstallate (come Edge e Foto) potrebbero essere protette e non rimovibili in questo modo.</translation>
     </message>
 </context>
 </TS>

@@ -491,10 +491,163 @@ This cannot be undone.</source>
     </message>
 </context>
 <context>
+    <name>WinAppRow</name>
+    <message>
+        <source>移除</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
     <name>WinAppsPage</name>
     <message>
         <source>Windows 应用</source>
         <translation>Windows アプリ</translation>
+    </message>
+    <message>
+        <source>移除失败（可能需要管理员权限）</source>
+        <translation>削除に失敗しました（管理者権限が必要な可能性があります）</translation>
+    </message>
+    <message>
+        <source>系统保护应用，已移除当前用户注册，但系统级组件可能在重启后自动恢复。
+若需彻底删除，请以管理员身份运行本程序。</source>
+        <translation>システム保護アプリです。現在のユーザーの登録は削除しましたが、システムレベルのコンポーネントは再起動後に自動的に復元される場合があります。
+完全に削除するには、このプログラムを管理者として実行してください。</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...（%2/%3）</source>
+        <translation>「%1」を削除しています...（%2/%3）</translation>
+    </message>
+    <message>
+        <source>搜索应用...</source>
+        <translation>アプリを検索...</translation>
+    </message>
+    <message>
+        <source>↻ 刷新</source>
+        <translation>↻ 更新</translation>
+    </message>
+    <message>
+        <source>正在扫描 Windows 应用...</source>
+        <translation>Windows アプリをスキャンしています...</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>安装日期</source>
+        <translation>インストール日</translation>
+    </message>
+    <message>
+        <source>发行者</source>
+        <translation>発行元</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选</source>
+        <translation>🗑  選択項目を削除</translation>
+    </message>
+    <message>
+        <source>正在移除应用...</source>
+        <translation>アプリを削除しています...</translation>
+    </message>
+    <message>
+        <source>正在扫描...</source>
+        <translation>スキャン中...</translation>
+    </message>
+    <message>
+        <source>正在扫描 Windows 应用... 已找到 %1 个</source>
+        <translation>Windows アプリをスキャンしています... %1 個検出</translation>
+    </message>
+    <message>
+        <source>扫描中... %1 个</source>
+        <translation>スキャン中... %1 個</translation>
+    </message>
+    <message>
+        <source>共 %1 个应用</source>
+        <translation>合計 %1 個のアプリ</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 个应用</source>
+        <translation>%1 / %2 個のアプリを表示</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选 (%1)</source>
+        <translation>🗑  選択項目を削除 (%1)</translation>
+    </message>
+    <message>
+        <source>无法卸载 Microsoft Edge</source>
+        <translation>Microsoft Edge をアンインストールできません</translation>
+    </message>
+    <message>
+        <source>Microsoft Edge 是 Windows 系统组件，无法通过此方式卸载。
+
+如需更换默认浏览器，请前往
+「设置 → 应用 → 默认应用」进行设置。</source>
+        <translation>Microsoft Edge は Windows のシステムコンポーネントのため、この方法ではアンインストールできません。
+
+既定のブラウザーを変更するには、
+「設定 → アプリ → 既定のアプリ」で設定してください。</translation>
+    </message>
+    <message>
+        <source>移除应用</source>
+        <translation>アプリの削除</translation>
+    </message>
+    <message>
+        <source>确定要移除 &quot;%1&quot;？</source>
+        <translation>「%1」を削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>批量移除</source>
+        <translation>一括削除</translation>
+    </message>
+    <message>
+        <source>确定移除选中的 %1 个应用？
+此操作不可撤销。</source>
+        <translation>選択した %1 個のアプリを削除しますか？
+この操作は元に戻せません。</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...</source>
+        <translation>「%1」を削除しています...</translation>
+    </message>
+    <message>
+        <source>正在移除 %1 个应用...</source>
+        <translation>%1 個のアプリを削除しています...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 个应用</source>
+        <translation>%1 / %2 個のアプリ</translation>
+    </message>
+    <message>
+        <source>请稍候...</source>
+        <translation>お待ちください...</translation>
+    </message>
+    <message>
+        <source>✓ 已移除 %1 个应用，正在刷新...</source>
+        <translation>✓ %1 個のアプリを削除しました。更新しています...</translation>
+    </message>
+    <message>
+        <source>移除失败</source>
+        <translation>削除に失敗しました</translation>
+    </message>
+    <message>
+        <source>所有应用移除失败。</source>
+        <translation>すべてのアプリの削除に失敗しました。</translation>
+    </message>
+    <message>
+        <source>部分移除失败</source>
+        <translation>一部の削除に失敗しました</translation>
+    </message>
+    <message>
+        <source>成功 &lt;b&gt;%1&lt;/b&gt; 个，失败 &lt;b&gt;%2&lt;/b&gt; 个。</source>
+        <translation>成功 &lt;b&gt;%1&lt;/b&gt; 個、失敗 &lt;b&gt;%2&lt;/b&gt; 個。</translation>
+    </message>
+    <message>
+        <source>失败详情：&lt;br&gt;%1&lt;br&gt;&lt;br&gt;系统预装应用（如 Edge、Photos）可能受保护，无法通过此方式移除。</source>
+        <translation>失敗の詳細：&lt;br&gt;%1&lt;br&gt;&lt;br&gt;プリインストールされたシステムアプリ（Edge、フォトなど）は保護されているため、この方法では削除できない場合があります。</translation>
     </message>
 </context>
 </TS>

@@ -491,10 +491,163 @@ This cannot be undone.</source>
     </message>
 </context>
 <context>
+    <name>WinAppRow</name>
+    <message>
+        <source>移除</source>
+        <translation>제거</translation>
+    </message>
+</context>
+<context>
     <name>WinAppsPage</name>
     <message>
         <source>Windows 应用</source>
         <translation>Windows 앱</translation>
+    </message>
+    <message>
+        <source>移除失败（可能需要管理员权限）</source>
+        <translation>제거 실패 (관리자 권한이 필요할 수 있음)</translation>
+    </message>
+    <message>
+        <source>系统保护应用，已移除当前用户注册，但系统级组件可能在重启后自动恢复。
+若需彻底删除，请以管理员身份运行本程序。</source>
+        <translation>시스템 보호 앱입니다. 현재 사용자의 등록은 제거했지만 시스템 수준 구성 요소는 다시 시작한 후 자동으로 복원될 수 있습니다.
+완전히 삭제하려면 이 프로그램을 관리자 권한으로 실행하세요.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...（%2/%3）</source>
+        <translation>&quot;%1&quot; 제거 중... (%2/%3)</translation>
+    </message>
+    <message>
+        <source>搜索应用...</source>
+        <translation>앱 검색...</translation>
+    </message>
+    <message>
+        <source>↻ 刷新</source>
+        <translation>↻ 새로 고침</translation>
+    </message>
+    <message>
+        <source>正在扫描 Windows 应用...</source>
+        <translation>Windows 앱 검사 중...</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>安装日期</source>
+        <translation>설치 날짜</translation>
+    </message>
+    <message>
+        <source>发行者</source>
+        <translation>게시자</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选</source>
+        <translation>🗑  선택 항목 제거</translation>
+    </message>
+    <message>
+        <source>正在移除应用...</source>
+        <translation>앱 제거 중...</translation>
+    </message>
+    <message>
+        <source>正在扫描...</source>
+        <translation>검사 중...</translation>
+    </message>
+    <message>
+        <source>正在扫描 Windows 应用... 已找到 %1 个</source>
+        <translation>Windows 앱 검사 중... %1개 발견</translation>
+    </message>
+    <message>
+        <source>扫描中... %1 个</source>
+        <translation>검사 중... %1개</translation>
+    </message>
+    <message>
+        <source>共 %1 个应用</source>
+        <translation>총 %1개 앱</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 个应用</source>
+        <translation>%1 / %2개 앱 표시</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选 (%1)</source>
+        <translation>🗑  선택 항목 제거 (%1)</translation>
+    </message>
+    <message>
+        <source>无法卸载 Microsoft Edge</source>
+        <translation>Microsoft Edge를 제거할 수 없음</translation>
+    </message>
+    <message>
+        <source>Microsoft Edge 是 Windows 系统组件，无法通过此方式卸载。
+
+如需更换默认浏览器，请前往
+「设置 → 应用 → 默认应用」进行设置。</source>
+        <translation>Microsoft Edge는 Windows 시스템 구성 요소이므로 이 방법으로 제거할 수 없습니다.
+
+기본 브라우저를 변경하려면
+&quot;설정 → 앱 → 기본 앱&quot;에서 설정하세요.</translation>
+    </message>
+    <message>
+        <source>移除应用</source>
+        <translation>앱 제거</translation>
+    </message>
+    <message>
+        <source>确定要移除 &quot;%1&quot;？</source>
+        <translation>&quot;%1&quot;을(를) 제거하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>批量移除</source>
+        <translation>일괄 제거</translation>
+    </message>
+    <message>
+        <source>确定移除选中的 %1 个应用？
+此操作不可撤销。</source>
+        <translation>선택한 %1개 앱을 제거하시겠습니까?
+이 작업은 되돌릴 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...</source>
+        <translation>&quot;%1&quot; 제거 중...</translation>
+    </message>
+    <message>
+        <source>正在移除 %1 个应用...</source>
+        <translation>%1개 앱 제거 중...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 个应用</source>
+        <translation>%1 / %2개 앱</translation>
+    </message>
+    <message>
+        <source>请稍候...</source>
+        <translation>잠시 기다려 주세요...</translation>
+    </message>
+    <message>
+        <source>✓ 已移除 %1 个应用，正在刷新...</source>
+        <translation>✓ %1개 앱을 제거했습니다. 새로 고치는 중...</translation>
+    </message>
+    <message>
+        <source>移除失败</source>
+        <translation>제거 실패</translation>
+    </message>
+    <message>
+        <source>所有应用移除失败。</source>
+        <translation>모든 앱을 제거하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>部分移除失败</source>
+        <translation>일부 제거 실패</translation>
+    </message>
+    <message>
+        <source>成功 &lt;b&gt;%1&lt;/b&gt; 个，失败 &lt;b&gt;%2&lt;/b&gt; 个。</source>
+        <translation>성공 &lt;b&gt;%1&lt;/b&gt;개, 실패 &lt;b&gt;%2&lt;/b&gt;개.</translation>
+    </message>
+    <message>
+        <source>失败详情：&lt;br&gt;%1&lt;br&gt;&lt;br&gt;系统预装应用（如 Edge、Photos）可能受保护，无法通过此方式移除。</source>
+        <translation>실패 세부 정보:&lt;br&gt;%1&lt;br&gt;&lt;br&gt;시스템에 기본 설치된 앱(Edge, 사진 등)은 보호되어 있어 이 방법으로 제거하지 못할 수 있습니다.</translation>
     </message>
 </context>
 </TS>

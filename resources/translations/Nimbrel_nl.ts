@@ -491,10 +491,163 @@ Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
 </context>
 <context>
+    <name>WinAppRow</name>
+    <message>
+        <source>移除</source>
+        <translation>Verwijderen</translation>
+    </message>
+</context>
+<context>
     <name>WinAppsPage</name>
     <message>
         <source>Windows 应用</source>
         <translation>Windows-apps</translation>
+    </message>
+    <message>
+        <source>移除失败（可能需要管理员权限）</source>
+        <translation>Verwijderen mislukt (mogelijk zijn beheerdersrechten nodig)</translation>
+    </message>
+    <message>
+        <source>系统保护应用，已移除当前用户注册，但系统级组件可能在重启后自动恢复。
+若需彻底删除，请以管理员身份运行本程序。</source>
+        <translation>Door het systeem beschermde app: de registratie van de huidige gebruiker is verwijderd, maar systeemonderdelen kunnen na een herstart automatisch worden hersteld.
+Voer dit programma als beheerder uit om de app volledig te verwijderen.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...（%2/%3）</source>
+        <translation>&quot;%1&quot; wordt verwijderd... (%2/%3)</translation>
+    </message>
+    <message>
+        <source>搜索应用...</source>
+        <translation>Apps zoeken...</translation>
+    </message>
+    <message>
+        <source>↻ 刷新</source>
+        <translation>↻ Vernieuwen</translation>
+    </message>
+    <message>
+        <source>正在扫描 Windows 应用...</source>
+        <translation>Windows-apps worden gescand...</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>安装日期</source>
+        <translation>Installatiedatum</translation>
+    </message>
+    <message>
+        <source>发行者</source>
+        <translation>Uitgever</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选</source>
+        <translation>🗑  Selectie verwijderen</translation>
+    </message>
+    <message>
+        <source>正在移除应用...</source>
+        <translation>App wordt verwijderd...</translation>
+    </message>
+    <message>
+        <source>正在扫描...</source>
+        <translation>Scannen...</translation>
+    </message>
+    <message>
+        <source>正在扫描 Windows 应用... 已找到 %1 个</source>
+        <translation>Windows-apps worden gescand... %1 gevonden</translation>
+    </message>
+    <message>
+        <source>扫描中... %1 个</source>
+        <translation>Scannen... %1 items</translation>
+    </message>
+    <message>
+        <source>共 %1 个应用</source>
+        <translation>Totaal %1 apps</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 个应用</source>
+        <translation>%1 / %2 apps weergegeven</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选 (%1)</source>
+        <translation>🗑  Selectie verwijderen (%1)</translation>
+    </message>
+    <message>
+        <source>无法卸载 Microsoft Edge</source>
+        <translation>Microsoft Edge kan niet worden verwijderd</translation>
+    </message>
+    <message>
+        <source>Microsoft Edge 是 Windows 系统组件，无法通过此方式卸载。
+
+如需更换默认浏览器，请前往
+「设置 → 应用 → 默认应用」进行设置。</source>
+        <translation>Microsoft Edge is een systeemonderdeel van Windows en kan niet op deze manier worden verwijderd.
+
+Ga om de standaardbrowser te wijzigen naar
+&quot;Instellingen → Apps → Standaard-apps&quot;.</translation>
+    </message>
+    <message>
+        <source>移除应用</source>
+        <translation>App verwijderen</translation>
+    </message>
+    <message>
+        <source>确定要移除 &quot;%1&quot;？</source>
+        <translation>Weet u zeker dat u &quot;%1&quot; wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>批量移除</source>
+        <translation>Meerdere verwijderen</translation>
+    </message>
+    <message>
+        <source>确定移除选中的 %1 个应用？
+此操作不可撤销。</source>
+        <translation>Weet u zeker dat u de %1 geselecteerde apps wilt verwijderen?
+Deze actie kan niet ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...</source>
+        <translation>&quot;%1&quot; wordt verwijderd...</translation>
+    </message>
+    <message>
+        <source>正在移除 %1 个应用...</source>
+        <translation>%1 apps worden verwijderd...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 个应用</source>
+        <translation>%1 / %2 apps</translation>
+    </message>
+    <message>
+        <source>请稍候...</source>
+        <translation>Even geduld...</translation>
+    </message>
+    <message>
+        <source>✓ 已移除 %1 个应用，正在刷新...</source>
+        <translation>✓ %1 apps verwijderd, vernieuwen...</translation>
+    </message>
+    <message>
+        <source>移除失败</source>
+        <translation>Verwijderen mislukt</translation>
+    </message>
+    <message>
+        <source>所有应用移除失败。</source>
+        <translation>Geen enkele app kon worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>部分移除失败</source>
+        <translation>Verwijderen gedeeltelijk mislukt</translation>
+    </message>
+    <message>
+        <source>成功 &lt;b&gt;%1&lt;/b&gt; 个，失败 &lt;b&gt;%2&lt;/b&gt; 个。</source>
+        <translation>Gelukt: &lt;b&gt;%1&lt;/b&gt;, mislukt: &lt;b&gt;%2&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>失败详情：&lt;br&gt;%1&lt;br&gt;&lt;br&gt;系统预装应用（如 Edge、Photos）可能受保护，无法通过此方式移除。</source>
+        <translation>Details van de fouten:&lt;br&gt;%1&lt;br&gt;&lt;br&gt;Vooraf geïnstalleerde systeem-apps (zoals Edge en Foto&apos;s) zijn mogelijk beschermd en kunnen niet op deze manier worden verwijderd.</translation>
     </message>
 </context>
 </TS>

@@ -491,10 +491,163 @@ Esta ação não pode ser desfeita.</translation>
     </message>
 </context>
 <context>
+    <name>WinAppRow</name>
+    <message>
+        <source>移除</source>
+        <translation>Remover</translation>
+    </message>
+</context>
+<context>
     <name>WinAppsPage</name>
     <message>
         <source>Windows 应用</source>
         <translation>Apps do Windows</translation>
+    </message>
+    <message>
+        <source>移除失败（可能需要管理员权限）</source>
+        <translation>Falha ao remover (pode exigir privilégios de administrador)</translation>
+    </message>
+    <message>
+        <source>系统保护应用，已移除当前用户注册，但系统级组件可能在重启后自动恢复。
+若需彻底删除，请以管理员身份运行本程序。</source>
+        <translation>Aplicativo protegido pelo sistema: o registro do usuário atual foi removido, mas componentes do sistema podem ser restaurados automaticamente após reiniciar.
+Para excluí-lo completamente, execute este programa como administrador.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...（%2/%3）</source>
+        <translation>Removendo &quot;%1&quot;... (%2/%3)</translation>
+    </message>
+    <message>
+        <source>搜索应用...</source>
+        <translation>Pesquisar aplicativos...</translation>
+    </message>
+    <message>
+        <source>↻ 刷新</source>
+        <translation>↻ Atualizar</translation>
+    </message>
+    <message>
+        <source>正在扫描 Windows 应用...</source>
+        <translation>Verificando aplicativos do Windows...</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>安装日期</source>
+        <translation>Data de instalação</translation>
+    </message>
+    <message>
+        <source>发行者</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选</source>
+        <translation>🗑  Remover seleção</translation>
+    </message>
+    <message>
+        <source>正在移除应用...</source>
+        <translation>Removendo aplicativo...</translation>
+    </message>
+    <message>
+        <source>正在扫描...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message>
+        <source>正在扫描 Windows 应用... 已找到 %1 个</source>
+        <translation>Verificando aplicativos do Windows... %1 encontrados</translation>
+    </message>
+    <message>
+        <source>扫描中... %1 个</source>
+        <translation>Verificando... %1 itens</translation>
+    </message>
+    <message>
+        <source>共 %1 个应用</source>
+        <translation>Total de %1 aplicativos</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 个应用</source>
+        <translation>Exibindo %1 / %2 aplicativos</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选 (%1)</source>
+        <translation>🗑  Remover seleção (%1)</translation>
+    </message>
+    <message>
+        <source>无法卸载 Microsoft Edge</source>
+        <translation>Não é possível desinstalar o Microsoft Edge</translation>
+    </message>
+    <message>
+        <source>Microsoft Edge 是 Windows 系统组件，无法通过此方式卸载。
+
+如需更换默认浏览器，请前往
+「设置 → 应用 → 默认应用」进行设置。</source>
+        <translation>O Microsoft Edge é um componente do sistema Windows e não pode ser desinstalado desta forma.
+
+Para alterar o navegador padrão, vá para
+&quot;Configurações → Aplicativos → Aplicativos padrão&quot;.</translation>
+    </message>
+    <message>
+        <source>移除应用</source>
+        <translation>Remover aplicativo</translation>
+    </message>
+    <message>
+        <source>确定要移除 &quot;%1&quot;？</source>
+        <translation>Tem certeza de que deseja remover &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>批量移除</source>
+        <translation>Remoção em lote</translation>
+    </message>
+    <message>
+        <source>确定移除选中的 %1 个应用？
+此操作不可撤销。</source>
+        <translation>Tem certeza de que deseja remover os %1 aplicativos selecionados?
+Esta ação não pode ser desfeita.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...</source>
+        <translation>Removendo &quot;%1&quot;...</translation>
+    </message>
+    <message>
+        <source>正在移除 %1 个应用...</source>
+        <translation>Removendo %1 aplicativos...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 个应用</source>
+        <translation>%1 / %2 aplicativos</translation>
+    </message>
+    <message>
+        <source>请稍候...</source>
+        <translation>Aguarde...</translation>
+    </message>
+    <message>
+        <source>✓ 已移除 %1 个应用，正在刷新...</source>
+        <translation>✓ %1 aplicativos removidos, atualizando...</translation>
+    </message>
+    <message>
+        <source>移除失败</source>
+        <translation>Falha ao remover</translation>
+    </message>
+    <message>
+        <source>所有应用移除失败。</source>
+        <translation>Falha ao remover todos os aplicativos.</translation>
+    </message>
+    <message>
+        <source>部分移除失败</source>
+        <translation>Falha parcial na remoção</translation>
+    </message>
+    <message>
+        <source>成功 &lt;b&gt;%1&lt;/b&gt; 个，失败 &lt;b&gt;%2&lt;/b&gt; 个。</source>
+        <translation>Sucesso: &lt;b&gt;%1&lt;/b&gt;, falha: &lt;b&gt;%2&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>失败详情：&lt;br&gt;%1&lt;br&gt;&lt;br&gt;系统预装应用（如 Edge、Photos）可能受保护，无法通过此方式移除。</source>
+        <translation>Detalhes das falhas:&lt;br&gt;%1&lt;br&gt;&lt;br&gt;Aplicativos pré-instalados do sistema (como Edge e Fotos) podem estar protegidos e não podem ser removidos desta forma.</translation>
     </message>
 </context>
 </TS>

@@ -491,10 +491,163 @@ Bu işlem geri alınamaz.</translation>
     </message>
 </context>
 <context>
+    <name>WinAppRow</name>
+    <message>
+        <source>移除</source>
+        <translation>Kaldır</translation>
+    </message>
+</context>
+<context>
     <name>WinAppsPage</name>
     <message>
         <source>Windows 应用</source>
         <translation>Windows uygulamaları</translation>
+    </message>
+    <message>
+        <source>移除失败（可能需要管理员权限）</source>
+        <translation>Kaldırma başarısız (yönetici ayrıcalıkları gerekebilir)</translation>
+    </message>
+    <message>
+        <source>系统保护应用，已移除当前用户注册，但系统级组件可能在重启后自动恢复。
+若需彻底删除，请以管理员身份运行本程序。</source>
+        <translation>Sistem korumalı uygulama: geçerli kullanıcının kaydı kaldırıldı, ancak sistem düzeyindeki bileşenler yeniden başlatmadan sonra otomatik olarak geri yüklenebilir.
+Tamamen silmek için bu programı yönetici olarak çalıştırın.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...（%2/%3）</source>
+        <translation>&quot;%1&quot; kaldırılıyor... (%2/%3)</translation>
+    </message>
+    <message>
+        <source>搜索应用...</source>
+        <translation>Uygulama ara...</translation>
+    </message>
+    <message>
+        <source>↻ 刷新</source>
+        <translation>↻ Yenile</translation>
+    </message>
+    <message>
+        <source>正在扫描 Windows 应用...</source>
+        <translation>Windows uygulamaları taranıyor...</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>安装日期</source>
+        <translation>Yükleme tarihi</translation>
+    </message>
+    <message>
+        <source>发行者</source>
+        <translation>Yayımcı</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选</source>
+        <translation>🗑  Seçilenleri kaldır</translation>
+    </message>
+    <message>
+        <source>正在移除应用...</source>
+        <translation>Uygulama kaldırılıyor...</translation>
+    </message>
+    <message>
+        <source>正在扫描...</source>
+        <translation>Taranıyor...</translation>
+    </message>
+    <message>
+        <source>正在扫描 Windows 应用... 已找到 %1 个</source>
+        <translation>Windows uygulamaları taranıyor... %1 bulundu</translation>
+    </message>
+    <message>
+        <source>扫描中... %1 个</source>
+        <translation>Taranıyor... %1 öğe</translation>
+    </message>
+    <message>
+        <source>共 %1 个应用</source>
+        <translation>Toplam %1 uygulama</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 个应用</source>
+        <translation>%1 / %2 uygulama gösteriliyor</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选 (%1)</source>
+        <translation>🗑  Seçilenleri kaldır (%1)</translation>
+    </message>
+    <message>
+        <source>无法卸载 Microsoft Edge</source>
+        <translation>Microsoft Edge kaldırılamıyor</translation>
+    </message>
+    <message>
+        <source>Microsoft Edge 是 Windows 系统组件，无法通过此方式卸载。
+
+如需更换默认浏览器，请前往
+「设置 → 应用 → 默认应用」进行设置。</source>
+        <translation>Microsoft Edge bir Windows sistem bileşenidir ve bu şekilde kaldırılamaz.
+
+Varsayılan tarayıcıyı değiştirmek için
+&quot;Ayarlar → Uygulamalar → Varsayılan uygulamalar&quot; bölümüne gidin.</translation>
+    </message>
+    <message>
+        <source>移除应用</source>
+        <translation>Uygulamayı kaldır</translation>
+    </message>
+    <message>
+        <source>确定要移除 &quot;%1&quot;？</source>
+        <translation>&quot;%1&quot; uygulamasını kaldırmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>批量移除</source>
+        <translation>Toplu kaldırma</translation>
+    </message>
+    <message>
+        <source>确定移除选中的 %1 个应用？
+此操作不可撤销。</source>
+        <translation>Seçilen %1 uygulamayı kaldırmak istediğinizden emin misiniz?
+Bu işlem geri alınamaz.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...</source>
+        <translation>&quot;%1&quot; kaldırılıyor...</translation>
+    </message>
+    <message>
+        <source>正在移除 %1 个应用...</source>
+        <translation>%1 uygulama kaldırılıyor...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 个应用</source>
+        <translation>%1 / %2 uygulama</translation>
+    </message>
+    <message>
+        <source>请稍候...</source>
+        <translation>Lütfen bekleyin...</translation>
+    </message>
+    <message>
+        <source>✓ 已移除 %1 个应用，正在刷新...</source>
+        <translation>✓ %1 uygulama kaldırıldı, yenileniyor...</translation>
+    </message>
+    <message>
+        <source>移除失败</source>
+        <translation>Kaldırma başarısız</translation>
+    </message>
+    <message>
+        <source>所有应用移除失败。</source>
+        <translation>Hiçbir uygulama kaldırılamadı.</translation>
+    </message>
+    <message>
+        <source>部分移除失败</source>
+        <translation>Kaldırma kısmen başarısız</translation>
+    </message>
+    <message>
+        <source>成功 &lt;b&gt;%1&lt;/b&gt; 个，失败 &lt;b&gt;%2&lt;/b&gt; 个。</source>
+        <translation>Başarılı: &lt;b&gt;%1&lt;/b&gt;, başarısız: &lt;b&gt;%2&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>失败详情：&lt;br&gt;%1&lt;br&gt;&lt;br&gt;系统预装应用（如 Edge、Photos）可能受保护，无法通过此方式移除。</source>
+        <translation>Hata ayrıntıları:&lt;br&gt;%1&lt;br&gt;&lt;br&gt;Önceden yüklenmiş sistem uygulamaları (Edge, Fotoğraflar gibi) korumalı olabilir ve bu şekilde kaldırılamaz.</translation>
     </message>
 </context>
 </TS>

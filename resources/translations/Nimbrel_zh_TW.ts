@@ -491,10 +491,163 @@ This cannot be undone.</source>
     </message>
 </context>
 <context>
+    <name>WinAppRow</name>
+    <message>
+        <source>移除</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
     <name>WinAppsPage</name>
     <message>
         <source>Windows 应用</source>
         <translation>Windows 應用程式</translation>
+    </message>
+    <message>
+        <source>移除失败（可能需要管理员权限）</source>
+        <translation>移除失敗（可能需要系統管理員權限）</translation>
+    </message>
+    <message>
+        <source>系统保护应用，已移除当前用户注册，但系统级组件可能在重启后自动恢复。
+若需彻底删除，请以管理员身份运行本程序。</source>
+        <translation>系統保護應用程式，已移除目前使用者的註冊，但系統層級元件可能在重新開機後自動還原。
+若需徹底刪除，請以系統管理員身分執行本程式。</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...（%2/%3）</source>
+        <translation>正在移除「%1」...（%2/%3）</translation>
+    </message>
+    <message>
+        <source>搜索应用...</source>
+        <translation>搜尋應用程式...</translation>
+    </message>
+    <message>
+        <source>↻ 刷新</source>
+        <translation>↻ 重新整理</translation>
+    </message>
+    <message>
+        <source>正在扫描 Windows 应用...</source>
+        <translation>正在掃描 Windows 應用程式...</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>安装日期</source>
+        <translation>安裝日期</translation>
+    </message>
+    <message>
+        <source>发行者</source>
+        <translation>發行者</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选</source>
+        <translation>🗑  移除所選</translation>
+    </message>
+    <message>
+        <source>正在移除应用...</source>
+        <translation>正在移除應用程式...</translation>
+    </message>
+    <message>
+        <source>正在扫描...</source>
+        <translation>正在掃描...</translation>
+    </message>
+    <message>
+        <source>正在扫描 Windows 应用... 已找到 %1 个</source>
+        <translation>正在掃描 Windows 應用程式... 已找到 %1 個</translation>
+    </message>
+    <message>
+        <source>扫描中... %1 个</source>
+        <translation>掃描中... %1 個</translation>
+    </message>
+    <message>
+        <source>共 %1 个应用</source>
+        <translation>共 %1 個應用程式</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 个应用</source>
+        <translation>顯示 %1 / %2 個應用程式</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选 (%1)</source>
+        <translation>🗑  移除所選 (%1)</translation>
+    </message>
+    <message>
+        <source>无法卸载 Microsoft Edge</source>
+        <translation>無法解除安裝 Microsoft Edge</translation>
+    </message>
+    <message>
+        <source>Microsoft Edge 是 Windows 系统组件，无法通过此方式卸载。
+
+如需更换默认浏览器，请前往
+「设置 → 应用 → 默认应用」进行设置。</source>
+        <translation>Microsoft Edge 是 Windows 系統元件，無法透過此方式解除安裝。
+
+如需變更預設瀏覽器，請前往
+「設定 → 應用程式 → 預設應用程式」進行設定。</translation>
+    </message>
+    <message>
+        <source>移除应用</source>
+        <translation>移除應用程式</translation>
+    </message>
+    <message>
+        <source>确定要移除 &quot;%1&quot;？</source>
+        <translation>確定要移除「%1」嗎？</translation>
+    </message>
+    <message>
+        <source>批量移除</source>
+        <translation>批次移除</translation>
+    </message>
+    <message>
+        <source>确定移除选中的 %1 个应用？
+此操作不可撤销。</source>
+        <translation>確定移除選取的 %1 個應用程式？
+此操作無法復原。</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...</source>
+        <translation>正在移除「%1」...</translation>
+    </message>
+    <message>
+        <source>正在移除 %1 个应用...</source>
+        <translation>正在移除 %1 個應用程式...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 个应用</source>
+        <translation>%1 / %2 個應用程式</translation>
+    </message>
+    <message>
+        <source>请稍候...</source>
+        <translation>請稍候...</translation>
+    </message>
+    <message>
+        <source>✓ 已移除 %1 个应用，正在刷新...</source>
+        <translation>✓ 已移除 %1 個應用程式，正在重新整理...</translation>
+    </message>
+    <message>
+        <source>移除失败</source>
+        <translation>移除失敗</translation>
+    </message>
+    <message>
+        <source>所有应用移除失败。</source>
+        <translation>所有應用程式移除失敗。</translation>
+    </message>
+    <message>
+        <source>部分移除失败</source>
+        <translation>部分移除失敗</translation>
+    </message>
+    <message>
+        <source>成功 &lt;b&gt;%1&lt;/b&gt; 个，失败 &lt;b&gt;%2&lt;/b&gt; 个。</source>
+        <translation>成功 &lt;b&gt;%1&lt;/b&gt; 個，失敗 &lt;b&gt;%2&lt;/b&gt; 個。</translation>
+    </message>
+    <message>
+        <source>失败详情：&lt;br&gt;%1&lt;br&gt;&lt;br&gt;系统预装应用（如 Edge、Photos）可能受保护，无法通过此方式移除。</source>
+        <translation>失敗詳情：&lt;br&gt;%1&lt;br&gt;&lt;br&gt;系統預裝應用程式（如 Edge、相片）可能受到保護，無法透過此方式移除。</translation>
     </message>
 </context>
 </TS>
