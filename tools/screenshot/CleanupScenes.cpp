@@ -3,11 +3,13 @@
 #include "cleanup/CleanupPage.h"
 #include "cleanup/CleanupRowWidget.h"
 #include "cleanup/CleanupScanner.h"
+#include "core/WinPath.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEnterEvent>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -84,6 +86,17 @@ void addCleanupScenes(SceneList &scenes)
                 QCoreApplication::sendEvent(row, &enter);
             }
         }
+        return window;
+    });
+
+    // TEMP pointing at the user's profile, as some users set it: the temporary
+    // files row says why it is never cleaned and measures nothing.
+    scenes.add(QStringLiteral("cleanup-protected-temp"), [] {
+        const QByteArray saved = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(WinPath::toHost(QStringLiteral("C:/Users/demo"))));
+        MainWindow *window = showCleanupPage();
+        qputenv("TMPDIR", saved);
+        waitForScan(cleanupPage(window));
         return window;
     });
 
