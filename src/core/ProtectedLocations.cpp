@@ -181,6 +181,11 @@ ProtectedLocations ProtectedLocations::forThisMachine()
 {
     QStringList paths = {
         QStringLiteral("C:\\Windows"),
+        // The system's own folders inside it: emptying one is as bad as
+        // removing the Windows folder.
+        QStringLiteral("C:\\Windows\\System32"),
+        QStringLiteral("C:\\Windows\\SysWOW64"),
+        QStringLiteral("C:\\Windows\\WinSxS"),
         QStringLiteral("C:\\Program Files"),
         QStringLiteral("C:\\Program Files\\Common Files"),
         QStringLiteral("C:\\Program Files (x86)"),

@@ -28,25 +28,26 @@ SafeRemover::Outcome outcomeOf(const platform::TreeCount &count, bool missingIsR
     return outcome;
 }
 
+SafeRemover::Outcome refusedOutcome()
+{
+    SafeRemover::Outcome refused;
+    refused.refused = true;
+    return refused;
+}
+
 } // namespace
 
 SafeRemover::Outcome SafeRemover::empty(const QString &folder)
 {
-    if (isProtected(folder)) {
-        Outcome refused;
-        refused.refused = true;
-        return refused;
-    }
+    if (isProtected(folder))
+        return refusedOutcome();
     return outcomeOf(platform::emptyFolder(folder.toStdWString()), true);
 }
 
 SafeRemover::Outcome SafeRemover::remove(const QString &path)
 {
-    if (isProtected(path)) {
-        Outcome refused;
-        refused.refused = true;
-        return refused;
-    }
+    if (isProtected(path))
+        return refusedOutcome();
     return outcomeOf(platform::removeTree(path.toStdWString()), false);
 }
 

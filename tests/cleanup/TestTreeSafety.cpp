@@ -305,6 +305,7 @@ void TestTreeSafety::protectedLocationsAreRefused_data()
     QTest::newRow("Common Files") << QStringLiteral("C:/Program Files (x86)/Common Files");
     QTest::newRow("AppData") << QStringLiteral("C:/Users/demo/AppData/Local");
     QTest::newRow("the Windows folder") << QStringLiteral("C:/Windows");
+    QTest::newRow("System32") << QStringLiteral("C:/Windows/System32");
     QTest::newRow("written with a dot-dot") << QStringLiteral("C:/Windows/Temp/../../Users/demo");
 }
 
