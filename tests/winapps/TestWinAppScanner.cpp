@@ -4,7 +4,9 @@
 #include "PackageFixture.h"
 #include "TestSuites.h"
 
+#include "platform/emulated/EmulatedMachine.h"
 #include "support/MachineFixture.h"
+#include "winapps/WinAppRemoval.h"
 #include "winapps/WinAppInventory.h"
 #include "winapps/WinAppRules.h"
 #include "winapps/WinAppScanner.h"
@@ -67,6 +69,7 @@ private slots:
     void progressEveryFifthAppThenTheSortedList();
     void parallelWorkGivesTheSameList();
     void runtimeFailureReportsWhatWasFound();
+    void demoMachineShowsItsApps();
 };
 
 void TestWinAppScanner::filters_data()
@@ -380,6 +383,50 @@ void TestWinAppScanner::runtimeFailureReportsWhatWasFound()
 
     QTest::ignoreMessage(QtWarningMsg, "WinAppScanner: WinRT init failed");
     QVERIFY(collect().isEmpty());
+}
+
+// The demo catalogue: about 25 apps with names, logos and sizes, nothing the
+// filters drop, and the two removals that do not go through.
+void TestWinAppScanner::demoMachineShowsItsApps()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    std::wstring error;
+    const std::string root = QFile::encodeName(machine.root()).toStdString();
+    QVERIFY2(platform::emulated::buildDemoMachine(root, platform::emulated::demoDescriptionDirectory(), &error)
+                 && platform::emulated::attachMachine(root, &error),
+             qPrintable(QString::fromStdWString(error)));
+
+    const QList<WinApp> apps = collect(4);
+    QVERIFY2(apps.size() >= 20 && apps.size() <= 30, qPrintable(QString::number(apps.size())));
+    int withLogo = 0;
+    int withSize = 0;
+    for (const WinApp &app : apps) {
+        QVERIFY2(!WinAppRules::isResourceReference(app.displayName), qPrintable(app.displayName));
+        QVERIFY2(!app.packageName.startsWith(QLatin1String("Microsoft.VCLibs"))
+                     && !app.packageName.contains(QLatin1String("Extension")),
+                 qPrintable(app.packageName));
+        withLogo += app.logoPath.isEmpty() ? 0 : 1;
+        withSize += app.sizeText.isEmpty() ? 0 : 1;
+    }
+    QVERIFY(withLogo >= apps.size() - 5);
+    QCOMPARE(withSize, apps.size());
+    QCOMPARE(find(apps, QStringLiteral("Microsoft.WindowsNotepad"))->displayName, QStringLiteral("Notepad"));
+    QCOMPARE(find(apps, QStringLiteral("Microsoft.Paint"))->displayName, QStringLiteral("Paint"));
+    QVERIFY(find(apps, QStringLiteral("Microsoft.MicrosoftEdge.Stable")));
+    QCOMPARE(find(apps, QStringLiteral("Microsoft.GamingApp"))->sizeText, QStringLiteral("1.28 GB"));
+
+    const QList<RemoveResult> results = WinAppRemoval::run(
+        {*find(apps, QStringLiteral("Microsoft.WindowsStore")), *find(apps, QStringLiteral("Microsoft.Windows.Photos")),
+         *find(apps, QStringLiteral("Microsoft.BingWeather"))},
+        {});
+    QCOMPARE(results.size(), 3);
+    QVERIFY(!results[0].success);
+    QVERIFY(results[0].message.startsWith(QStringLiteral("Remove-AppxPackage : Deployment failed")));
+    QCOMPARE(results[0].message.size(), 200);
+    QVERIFY(!results[1].success);
+    QVERIFY(results[1].message.startsWith(QStringLiteral("系统保护应用")));
+    QVERIFY(results[2].success);
 }
 
 int runWinAppScannerTests(int argc, char **argv)
