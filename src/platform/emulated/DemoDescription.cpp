@@ -5,6 +5,7 @@
 #include "platform/emulated/RegImport.h"
 #include "platform/emulated/RegTree.h"
 #include "platform/emulated/RegistryStore.h"
+#include "platform/emulated/SessionPrograms.h"
 #include "platform/emulated/StandinInstaller.h"
 #include "platform/emulated/WideText.h"
 
@@ -375,6 +376,13 @@ bool DemoDescription::applyFiles(const std::string &root, const Source &source, 
                 return fail(why);
             continue;
         }
+        if (kind == "running") {
+            if (t.size() != 2)
+                return fail("running takes only a path");
+            if (!SessionPrograms::add(root, fromUtf8(t[1]), &why))
+                return fail(why);
+            continue;
+        }
         if (kind == "icon") {
             if (t.size() != 4 || t[2] != "from" || t[3].find("..") != std::string::npos)
                 return fail("icon needs: icon <path> from \"<.ico of the description>\"");
@@ -386,7 +394,7 @@ bool DemoDescription::applyFiles(const std::string &root, const Source &source, 
                 return fail("cannot copy the icon " + t[3]);
             continue;
         }
-        return fail("unknown entry \"" + kind + "\" (dir, file, tree, standin, icon, string)");
+        return fail("unknown entry \"" + kind + "\" (dir, file, tree, standin, running, icon, string)");
     }
     if (!indirect.empty()) {
         const std::string table = root + "/shell/indirect-strings.txt";

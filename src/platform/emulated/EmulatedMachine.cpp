@@ -9,6 +9,7 @@
 #include "platform/emulated/RegImport.h"
 #include "platform/emulated/RegTree.h"
 #include "platform/emulated/RegistryStore.h"
+#include "platform/emulated/SessionPrograms.h"
 #include "platform/emulated/StandinInstaller.h"
 #include "platform/emulated/WideText.h"
 
@@ -183,11 +184,25 @@ std::string standinSourceDirectory()
 
 namespace platform {
 
+namespace {
+
+// The program works on the machine as a logged-on user would: the machine's
+// background programs run.
+bool useMachineAndLogOn(const std::string &root, std::wstring *error)
+{
+    if (!emulated::useMachine(root, error))
+        return false;
+    emulated::SessionPrograms::startMissing(root);
+    return true;
+}
+
+} // namespace
+
 bool prepareProcessEnvironment(std::wstring *error)
 {
     using namespace emulated;
     if (const char *env = std::getenv("NIMBREL_MACHINE"); env && *env)
-        return useMachine(env, error);
+        return useMachineAndLogOn(env, error);
 
     // The per-user demo machine, rebuilt when its description changed.
     std::string base;
@@ -213,7 +228,7 @@ bool prepareProcessEnvironment(std::wstring *error)
         }
     }
     // Without a description (an installed build) the machine is the skeleton.
-    return useMachine(root, error);
+    return useMachineAndLogOn(root, error);
 }
 
 } // namespace platform

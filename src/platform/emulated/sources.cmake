@@ -16,6 +16,7 @@ set(NIMBREL_PLATFORM_BACKEND_SOURCES
     MachineBuilder.h MachineBuilder.cpp
     MachineEnvironment.h MachineEnvironment.cpp
     StandinInstaller.h StandinInstaller.cpp
+    SessionPrograms.h SessionPrograms.cpp
     DemoDescription.h DemoDescription.cpp
     EmulatedMachine.h EmulatedMachine.cpp
     ProcessTable.h ProcessTable.cpp
