@@ -1,0 +1,192 @@
+#include "forceremove/ForceRemoveExecution.h"
+
+#include "core/SafeRemover.h"
+#include "core/WinPath.h"
+#include "forceremove/ForceRemoveSearch.h"
+#include "forceremove/RegistryBackup.h"
+#include "forceremove/RegistryTargetPath.h"
+#include "platform/Processes.h"
+#include "platform/Registry.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+constexpr qint64 kMiB = 1048576;
+constexpr std::uint32_t kServiceStopWaitMs = 1000;
+
+bool isRegistryKind(int kind)
+{
+    return kind == ForceRemoveTarget::Registry || kind == ForceRemoveTarget::Startup;
+}
+
+} // namespace
+
+ForceRemoveExecution::ForceRemoveExecution(const InstalledApp &app, const QList<ForceRemoveTarget> &targets,
+                                           std::shared_ptr<ForceRemoveTaskGuard> guard,
+                                           ForceRemoveTaskGuard::CancelFlag cancel)
+    : m_app(app)
+    , m_targets(targets)
+    , m_guard(std::move(guard))
+    , m_cancel(std::move(cancel))
+    , m_protected(ProtectedLocations::forThisMachine())
+{
+}
+
+bool ForceRemoveExecution::stopped() const
+{
+    return m_guard->shouldStop(m_cancel);
+}
+
+void ForceRemoveExecution::run(const QList<int> &indices)
+{
+    qint64 freed = 0;
+    const int n = int(indices.size());
+    if (n > 0 && !stopped())
+        backUpRegistryTargets(indices);
+    for (int i = 0; i < n; ++i) {
+        if (stopped())
+            break;
+        const int index = indices.at(i);
+        if (index < 0 || index >= m_targets.size())
+            continue;
+        const QString description = m_targets.at(index).description;
+        m_guard->reportExecuteProgress(m_cancel, i * 100 / n, QStringLiteral("Removing: %1").arg(description));
+        freed += remove(index);
+        if (stopped())
+            break;
+        m_guard->reportExecuteProgress(m_cancel, (i + 1) * 100 / n, QStringLiteral("Done: %1").arg(description));
+    }
+    if (m_guard->reportExecuteFinished(m_backupFile, freed))
+        qDebug() << "[ForceRemove] Execute done, freed:" << freed / kMiB << "MB";
+}
+
+void ForceRemoveExecution::backUpRegistryTargets(const QList<int> &indices)
+{
+    RegistryBackup backup;
+    QList<int> exported;
+    for (int index : indices) {
+        if (index < 0 || index >= m_targets.size() || !isRegistryKind(m_targets.at(index).kind)
+            || exported.contains(index))
+            continue;
+        const ForceRemoveTarget &target = m_targets.at(index);
+        RegistryTargetPath path;
+        const bool ok = RegistryTargetPath::split(target.path, &path)
+            && (target.kind == ForceRemoveTarget::Registry ? backup.addKey(path) : backup.addValue(path));
+        if (ok)
+            exported.append(index);
+        else
+            qWarning() << "[ForceRemove] Backup failed, not deleted:" << target.path;
+    }
+    if (backup.isEmpty())
+        return;
+    const QString file = backup.write(m_app.name);
+    if (file.isEmpty()) {
+        qWarning() << "[ForceRemove] Backup not written, registry entries not deleted";
+        return;
+    }
+    m_backupFile = ForceRemoveSearch::windowsForm(file);
+    m_backedUp = QSet<int>(exported.cbegin(), exported.cend());
+    qDebug() << "[ForceRemove] Registry backup:" << m_backupFile;
+}
+
+qint64 ForceRemoveExecution::remove(int index)
+{
+    const ForceRemoveTarget &target = m_targets.at(index);
+    switch (target.kind) {
+    case ForceRemoveTarget::InstallDir:
+    case ForceRemoveTarget::AppData:
+        return removeFolder(target);
+    case ForceRemoveTarget::Registry:
+        removeRegistryKey(index);
+        return 0;
+    case ForceRemoveTarget::Startup:
+        removeStartupValue(index);
+        return 0;
+    case ForceRemoveTarget::StartupLnk:
+        return removeShortcut(target);
+    case ForceRemoveTarget::ScheduledTask:
+        removeTask(target);
+        return 0;
+    case ForceRemoveTarget::Service:
+        removeService(target);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+qint64 ForceRemoveExecution::removeFolder(const ForceRemoveTarget &target)
+{
+    if (m_protected.covers(target.path)) {
+        qWarning() << "[ForceRemove] Failed dir:" << target.path;
+        return 0;
+    }
+    const qint64 size = ForceRemoveSearch::folderSize(target.path, *m_cancel);
+    if (!SafeRemover::removeTree(WinPath::toHost(target.path))) {
+        qWarning() << "[ForceRemove] Failed dir:" << target.path;
+        return 0;
+    }
+    qDebug() << "[ForceRemove] Removed dir:" << target.path;
+    return size;
+}
+
+void ForceRemoveExecution::removeRegistryKey(int index)
+{
+    const ForceRemoveTarget &target = m_targets.at(index);
+    RegistryTargetPath path;
+    if (!m_backedUp.contains(index) || !RegistryTargetPath::split(target.path, &path))
+        return;
+    platform::RegKey parent;
+    // RegDeleteTreeW needs the rights to enumerate, read and delete below the key.
+    if (platform::RegKey::open(path.hive, path.parent.toStdWString(), platform::RegAccess::AllAccess, parent)
+        != platform::kSuccess)
+        return;
+    parent.deleteTree(path.name.toStdWString());
+    qDebug() << "[ForceRemove] Deleted reg:" << target.path;
+}
+
+void ForceRemoveExecution::removeStartupValue(int index)
+{
+    const ForceRemoveTarget &target = m_targets.at(index);
+    RegistryTargetPath path;
+    if (!m_backedUp.contains(index) || !RegistryTargetPath::split(target.path, &path))
+        return;
+    platform::RegKey parent;
+    if (platform::RegKey::open(path.hive, path.parent.toStdWString(), platform::RegAccess::Write, parent)
+        != platform::kSuccess)
+        return;
+    parent.deleteValue(path.name.toStdWString());
+    qDebug() << "[ForceRemove] Deleted startup reg:" << path.name;
+}
+
+qint64 ForceRemoveExecution::removeShortcut(const ForceRemoveTarget &target)
+{
+    const QString host = WinPath::toHost(target.path);
+    const QFileInfo shortcut(host);
+    const qint64 size = shortcut.isSymLink() ? 0 : shortcut.size();
+    // Only what went away counts as freed.
+    if (!SafeRemover::removeTree(host)) {
+        qWarning() << "[ForceRemove] Failed lnk:" << target.path;
+        return 0;
+    }
+    qDebug() << "[ForceRemove] Deleted lnk:" << target.path;
+    return size;
+}
+
+void ForceRemoveExecution::removeTask(const ForceRemoveTarget &target)
+{
+    QProcess::execute(QStringLiteral("schtasks"),
+                      {QStringLiteral("/delete"), QStringLiteral("/tn"), target.path, QStringLiteral("/f")});
+    qDebug() << "[ForceRemove] Deleted task:" << target.path;
+}
+
+void ForceRemoveExecution::removeService(const ForceRemoveTarget &target)
+{
+    QProcess::execute(QStringLiteral("sc"), {QStringLiteral("stop"), target.path});
+    platform::sleepFor(kServiceStopWaitMs);
+    QProcess::execute(QStringLiteral("sc"), {QStringLiteral("delete"), target.path});
+    qDebug() << "[ForceRemove] Deleted service:" << target.path;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/ProtectedLocations.h"
+#include "forceremove/ForceRemoveTarget.h"
+#include "forceremove/ForceRemoveTaskGuard.h"
+#include "uninstall/InstalledApp.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <memory>
+
+// The removal task of a force removal: removes the chosen targets one after
+// another by kind, with progress before and after each, and reports the bytes
+// that really went. Runs on a pool thread over its own copy of the target
+// list; reaches the scanner only through the guard.
+//
+// Before any registry key or value is deleted, every chosen Registry and
+// Startup target is exported into one .reg backup; a target whose export
+// failed, or all of them when the file could not be written, is kept.
+class ForceRemoveExecution
+{
+public:
+    ForceRemoveExecution(const InstalledApp &app, const QList<ForceRemoveTarget> &targets,
+                         std::shared_ptr<ForceRemoveTaskGuard> guard, ForceRemoveTaskGuard::CancelFlag cancel);
+
+    void run(const QList<int> &indices);
+
+private:
+    bool stopped() const;
+    void backUpRegistryTargets(const QList<int> &indices);
+    qint64 remove(int index);
+    qint64 removeFolder(const ForceRemoveTarget &target);
+    void removeRegistryKey(int index);
+    void removeStartupValue(int index);
+    qint64 removeShortcut(const ForceRemoveTarget &target);
+    void removeTask(const ForceRemoveTarget &target);
+    void removeService(const ForceRemoveTarget &target);
+
+    InstalledApp m_app;
+    QList<ForceRemoveTarget> m_targets;
+    std::shared_ptr<ForceRemoveTaskGuard> m_guard;
+    ForceRemoveTaskGuard::CancelFlag m_cancel;
+    ProtectedLocations m_protected;
+    QSet<int> m_backedUp; // indices of registry targets that are in the backup
+    QString m_backupFile; // Windows form
+};

@@ -1,0 +1,497 @@
+// The force-remove scan and execution on throw-away machines: what is found
+// and ticked, what is removed, what survives next to it (a sibling folder whose
+// name extends the install folder's, a process of the same image name running
+// elsewhere, another program's Run value), the shared-location guard, the
+// registry backup, cancelling, and a scanner destroyed under running tasks.
+
+#include "ScannerLog.h"
+#include "TestSuites.h"
+#include "ToolMachine.h"
+
+#include "core/RegistryValue.h"
+#include "forceremove/ForceRemoveScanner.h"
+#include "platform/Registry.h"
+#include "platform/emulated/EmulatedMachine.h"
+#include "support/CanaryFiles.h"
+#include "support/MachineFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QCoreApplication>
+#include <QTest>
+#include <QThreadPool>
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+
+bool registryKeyExists(platform::Hive hive, const QString &path)
+{
+    platform::RegKey key;
+    return platform::RegKey::open(hive, path.toStdWString(), platform::RegAccess::Read, key) == platform::kSuccess;
+}
+
+QString registryString(platform::Hive hive, const QString &path, const QString &name)
+{
+    platform::RegKey key;
+    if (platform::RegKey::open(hive, path.toStdWString(), platform::RegAccess::Read, key) != platform::kSuccess)
+        return QStringLiteral("<no key>");
+    const std::wstring valueName = name.toStdWString();
+    std::uint32_t size = 0;
+    if (key.queryValue(valueName, nullptr, nullptr, &size) != platform::kSuccess)
+        return QStringLiteral("<no value>");
+    return RegistryValue::readString(key, valueName.c_str(), 4096);
+}
+
+const QString kUninstall = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall");
+const QString kUninstall32 = QStringLiteral("SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall");
+const QString kRun = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run");
+
+// The targets of a scan by path, for lookups in the tests.
+const ForceRemoveTarget *targetAt(const QList<ForceRemoveTarget> &targets, const QString &path)
+{
+    for (const ForceRemoveTarget &target : targets) {
+        if (target.path.compare(path, Qt::CaseInsensitive) == 0)
+            return &target;
+    }
+    return nullptr;
+}
+
+bool scanAndWait(ForceRemoveScanner &scanner, const InstalledApp &app)
+{
+    ScannerLog log(&scanner);
+    scanner.scan(app);
+    return log.waitForScans(1, kWaitMs);
+}
+
+qint64 executeAndWait(ForceRemoveScanner &scanner, const QList<int> &indices)
+{
+    ScannerLog log(&scanner);
+    scanner.execute(indices);
+    return log.waitForExecutions(1, kWaitMs) ? log.lastFreed : -1;
+}
+
+// Every index but those of the listed paths.
+QList<int> allBut(const QList<ForceRemoveTarget> &targets, const QStringList &kept)
+{
+    QList<int> indices;
+    for (int i = 0; i < targets.size(); ++i) {
+        if (!kept.contains(targets.at(i).path, Qt::CaseInsensitive))
+            indices << i;
+    }
+    return indices;
+}
+
+} // namespace
+
+class TestForceRemoveScanner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scanFindsTheProgramAndTicksOnlyWhatIsSurelyItsOwn();
+    void executeRemovesTheChosenTargetsAndKeepsTheirNeighbours();
+    void backupImportsBackToTheDeletedKeys();
+    void runValueNamingGoogleIsNotTickedForGo();
+    void sharedInstallLocationIsIgnored_data();
+    void sharedInstallLocationIsIgnored();
+    void vendorFoldersAreNeverOffered_data();
+    void vendorFoldersAreNeverOffered();
+    void cancelDuringScanReportsNothingMore();
+    void cancelDuringExecutionStopsAfterTheCurrentTarget();
+    void scannerDestroyedUnderRunningTasks();
+};
+
+void TestForceRemoveScanner::scanFindsTheProgramAndTicksOnlyWhatIsSurelyItsOwn()
+{
+    MachineFixture machine;
+    ToolMachine tool(machine);
+    QVERIFY(tool.isValid());
+    QVERIFY(tool.startAgents());
+
+    ForceRemoveScanner scanner;
+    ScannerLog log(&scanner);
+    scanner.scan(tool.app());
+    QVERIFY(log.waitForScans(1));
+    const QList<ForceRemoveTarget> targets = scanner.targets();
+
+    struct Expected
+    {
+        QString path;
+        int kind;
+        bool checked;
+        bool highRisk;
+        qint64 size;
+    };
+    const QList<Expected> expected = {
+        {QStringLiteral("C:\\Apps\\Tool"), ForceRemoveTarget::InstallDir, true, false,
+         ToolMachine::kInstallBytes + tool.agentBytes()},
+        {QStringLiteral("C:\\Users\\demo\\AppData\\Roaming\\Tool"), ForceRemoveTarget::AppData, true, false,
+         ToolMachine::kAppDataBytes},
+        {QStringLiteral("C:\\Users\\demo\\AppData\\Local\\Contoso"), ForceRemoveTarget::AppData, false, false,
+         ToolMachine::kVendorBytes},
+        {QStringLiteral("HKLM\\") + kUninstall + QStringLiteral("\\Tool"), ForceRemoveTarget::Registry, true, false, 0},
+        {QStringLiteral("HKLM\\") + kUninstall32 + QStringLiteral("\\{TOOL-32}"), ForceRemoveTarget::Registry, true,
+         false, 0},
+        {QStringLiteral("HKLM\\") + kRun + QStringLiteral("\\ToolAgent"), ForceRemoveTarget::Startup, true, true, 0},
+        {QStringLiteral("HKCU\\") + kRun + QStringLiteral("\\ToolTray"), ForceRemoveTarget::Startup, true, false, 0},
+        {QStringLiteral("HKCU\\") + kRun + QStringLiteral("\\ToolboxAgent"), ForceRemoveTarget::Startup, false, false, 0},
+        {QStringLiteral("C:\\Users\\demo\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Startup\\Tool.lnk"),
+         ForceRemoveTarget::StartupLnk, true, false, ToolMachine::kShortcutBytes},
+        {QStringLiteral("\\Tool Updater"), ForceRemoveTarget::ScheduledTask, false, true, 0},
+        {QStringLiteral("ToolSvc"), ForceRemoveTarget::Service, false, true, 0},
+    };
+    QStringList found;
+    for (const ForceRemoveTarget &target : targets)
+        found << target.path;
+    QCOMPARE(targets.size(), expected.size());
+    for (const Expected &e : expected) {
+        const ForceRemoveTarget *target = targetAt(targets, e.path);
+        QVERIFY2(target, qPrintable(e.path + QStringLiteral(" not among: ") + found.join(QStringLiteral(", "))));
+        QCOMPARE(target->kind, e.kind);
+        QVERIFY2(target->checked == e.checked, qPrintable(e.path));
+        QVERIFY2(target->highRisk == e.highRisk, qPrintable(e.path));
+        QCOMPARE(target->size, e.size);
+    }
+    QCOMPARE(targetAt(targets, QStringLiteral("C:\\Apps\\Tool"))->description,
+             QStringLiteral("Install folder: C:\\Apps\\Tool"));
+    QCOMPARE(targetAt(targets, QStringLiteral("ToolSvc"))->description,
+             QStringLiteral("Windows service: Tool Service (ToolSvc)"));
+
+    // The program's own process was ended; the same image name running from
+    // the sibling folder was not (no machine-wide taskkill of ToolAgent.exe).
+    QVERIFY(!tool.insideAgentRuns());
+    QVERIFY(tool.outsideAgentRuns());
+
+    const QList<int> &percents = log.scanPercents;
+    qint64 total = 0;
+    for (const ForceRemoveTarget &target : targets)
+        total += target.size;
+    QCOMPARE(log.lastTotal, total);
+    QCOMPARE(percents.first(), 5);
+    QCOMPARE(percents.last(), 100);
+    for (int step : {15, 35, 55, 70, 82, 92})
+        QVERIFY(percents.contains(step));
+    QVERIFY(scanner.sharedInstallLocation().isEmpty());
+}
+
+void TestForceRemoveScanner::executeRemovesTheChosenTargetsAndKeepsTheirNeighbours()
+{
+    MachineFixture machine;
+    ToolMachine tool(machine);
+    QVERIFY(tool.isValid());
+    QVERIFY(tool.startAgents());
+    CanaryFiles canaries;
+    canaries.plantIn(machine.hostPath(QStringLiteral("C:/Apps/Toolbox")));
+    canaries.plantIn(machine.hostPath(QStringLiteral("C:/Apps")));
+    canaries.plantIn(machine.hostPath(QStringLiteral("C:/Users/demo/AppData/Roaming")));
+
+    ForceRemoveScanner scanner;
+    QVERIFY(scanAndWait(scanner, tool.app()));
+    const QString contoso = QStringLiteral("C:\\Users\\demo\\AppData\\Local\\Contoso");
+    const QString toolbox = QStringLiteral("HKCU\\") + kRun + QStringLiteral("\\ToolboxAgent");
+    // What the user keeps unticked stays; the task and the service were ticked by hand.
+    const QList<int> chosen = allBut(scanner.targets(), {contoso, toolbox});
+
+    ScannerLog log(&scanner);
+    scanner.execute(chosen);
+    QVERIFY(log.waitForExecutions(1));
+    QCOMPARE(log.lastFreed, ToolMachine::kInstallBytes + tool.agentBytes() + ToolMachine::kAppDataBytes
+                                + ToolMachine::kShortcutBytes);
+    QCOMPARE(log.executePercents.size(), 2 * chosen.size());
+    QCOMPARE(log.executePercents.last(), 100);
+    QCOMPARE(log.executeMessages.first(), QStringLiteral("Removing: Install folder: C:\\Apps\\Tool"));
+
+    QVERIFY(!QFileInfo::exists(machine.hostPath(QStringLiteral("C:/Apps/Tool"))));
+    QVERIFY(!QFileInfo::exists(machine.hostPath(QStringLiteral("C:/Users/demo/AppData/Roaming/Tool"))));
+    QVERIFY(!QFileInfo::exists(machine.hostPath(
+        QStringLiteral("C:/Users/demo/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Startup/Tool.lnk"))));
+    QVERIFY(!QFileInfo::exists(machine.hostPath(QStringLiteral("C:/Windows/System32/Tasks/Tool Updater"))));
+    QVERIFY(!registryKeyExists(platform::Hive::LocalMachine, kUninstall + QStringLiteral("\\Tool")));
+    QVERIFY(!registryKeyExists(platform::Hive::LocalMachine, kUninstall32 + QStringLiteral("\\{TOOL-32}")));
+    QCOMPARE(registryString(platform::Hive::LocalMachine, kRun, QStringLiteral("ToolAgent")),
+             QStringLiteral("<no value>"));
+    QCOMPARE(registryString(platform::Hive::CurrentUser, kRun, QStringLiteral("ToolTray")),
+             QStringLiteral("<no value>"));
+    QVERIFY(!registryKeyExists(platform::Hive::LocalMachine,
+                               QStringLiteral("SYSTEM\\CurrentControlSet\\Services\\ToolSvc")));
+
+    // The neighbours.
+    QVERIFY2(canaries.allIntact(), qPrintable(canaries.damaged().join(QStringLiteral(", "))));
+    QVERIFY(QFileInfo::exists(machine.hostPath(QStringLiteral("C:/Apps/Toolbox/toolbox.dat"))));
+    QVERIFY(QFileInfo::exists(machine.hostPath(QStringLiteral("C:/Users/demo/AppData/Local/Contoso/shared.db"))));
+    QVERIFY(QFileInfo::exists(machine.hostPath(
+        QStringLiteral("C:/Users/demo/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Startup/Other.lnk"))));
+    QVERIFY(QFileInfo::exists(machine.hostPath(QStringLiteral("C:/Windows/System32/Tasks/Other Task"))));
+    QVERIFY(registryKeyExists(platform::Hive::LocalMachine, kUninstall + QStringLiteral("\\Toolbox")));
+    QCOMPARE(registryString(platform::Hive::CurrentUser, kRun, QStringLiteral("ToolboxAgent")),
+             QStringLiteral("C:\\Apps\\Toolbox\\ToolAgent.exe"));
+    QCOMPARE(registryString(platform::Hive::CurrentUser, kRun, QStringLiteral("Unrelated")),
+             QStringLiteral("C:\\Other\\other.exe"));
+    QVERIFY(registryKeyExists(platform::Hive::LocalMachine,
+                              QStringLiteral("SYSTEM\\CurrentControlSet\\Services\\ToolboxSvc")));
+    QVERIFY(tool.outsideAgentRuns());
+}
+
+void TestForceRemoveScanner::backupImportsBackToTheDeletedKeys()
+{
+    MachineFixture machine;
+    ToolMachine tool(machine);
+    QVERIFY(tool.isValid());
+
+    ForceRemoveScanner scanner;
+    QVERIFY(scanAndWait(scanner, tool.app()));
+    QList<int> registryTargets;
+    for (int i = 0; i < scanner.targets().size(); ++i) {
+        const int kind = scanner.targets().at(i).kind;
+        if (kind == ForceRemoveTarget::Registry || kind == ForceRemoveTarget::Startup)
+            registryTargets << i;
+    }
+    QCOMPARE(registryTargets.size(), 5);
+    QCOMPARE(executeAndWait(scanner, registryTargets), 0);
+    QVERIFY(!registryKeyExists(platform::Hive::LocalMachine, kUninstall + QStringLiteral("\\Tool")));
+
+    const QString backup = scanner.backupFile();
+    QVERIFY(backup.startsWith(QStringLiteral("C:\\Users\\demo\\AppData\\Roaming\\")));
+    QVERIFY(backup.contains(QStringLiteral("\\backups\\")));
+    QVERIFY(backup.endsWith(QStringLiteral(" Tool.reg")));
+    QFile file(machine.hostPath(backup));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("\xff\xfe")); // UTF-16LE as reg export writes it
+    std::string error;
+    QVERIFY2(platform::emulated::importRegistry(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), &error),
+             error.c_str());
+
+    QCOMPARE(registryString(platform::Hive::LocalMachine, kUninstall + QStringLiteral("\\Tool"),
+                            QStringLiteral("InstallLocation")),
+             QStringLiteral("C:\\Apps\\Tool"));
+    QCOMPARE(registryString(platform::Hive::LocalMachine, kUninstall + QStringLiteral("\\Tool\\Extra"),
+                            QStringLiteral("Note")),
+             QStringLiteral("a subkey the backup must bring back"));
+    QVERIFY(registryKeyExists(platform::Hive::LocalMachine, kUninstall32 + QStringLiteral("\\{TOOL-32}")));
+    QCOMPARE(registryString(platform::Hive::LocalMachine, kRun, QStringLiteral("ToolAgent")),
+             QStringLiteral("C:\\Apps\\Tool\\ToolAgent.exe"));
+    QCOMPARE(registryString(platform::Hive::CurrentUser, kRun, QStringLiteral("ToolTray")),
+             QStringLiteral("\"c:/apps/tool/ToolAgent.exe\" /tray"));
+    // Only the targets were in it: the neighbour's value was never touched.
+    QCOMPARE(registryString(platform::Hive::CurrentUser, kRun, QStringLiteral("ToolboxAgent")),
+             QStringLiteral("C:\\Apps\\Toolbox\\ToolAgent.exe"));
+}
+
+void TestForceRemoveScanner::runValueNamingGoogleIsNotTickedForGo()
+{
+    MachineFixture machine;
+    QVERIFY(machine.importReg(QStringLiteral(R"(Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run]
+"GoogleUpdate"="\"C:\\Program Files\\Google\\Update\\GoogleUpdate.exe\" /c"
+"GoTray"="C:\\Program Files\\Go\\bin\\gotray.exe"
+)")));
+    QVERIFY(machine.addFile(QStringLiteral("C:/Program Files/Go/bin/go.exe"), 100));
+    InstalledApp app;
+    app.name = QStringLiteral("Go");
+    app.publisher = QStringLiteral("Go Authors");
+    app.installLocation = QStringLiteral("C:\\Program Files\\Go\\");
+
+    ForceRemoveScanner scanner;
+    QVERIFY(scanAndWait(scanner, app));
+    const ForceRemoveTarget *google =
+        targetAt(scanner.targets(), QStringLiteral("HKCU\\") + kRun + QStringLiteral("\\GoogleUpdate"));
+    const ForceRemoveTarget *own = targetAt(scanner.targets(), QStringLiteral("HKCU\\") + kRun + QStringLiteral("\\GoTray"));
+    QVERIFY(google && own);
+    QVERIFY(!google->checked);
+    QVERIFY(own->checked);
+
+    QList<int> ticked;
+    for (int i = 0; i < scanner.targets().size(); ++i) {
+        if (scanner.targets().at(i).checked)
+            ticked << i;
+    }
+    QVERIFY(executeAndWait(scanner, ticked) >= 100);
+    QCOMPARE(registryString(platform::Hive::CurrentUser, kRun, QStringLiteral("GoogleUpdate")),
+             QStringLiteral("\"C:\\Program Files\\Google\\Update\\GoogleUpdate.exe\" /c"));
+    QCOMPARE(registryString(platform::Hive::CurrentUser, kRun, QStringLiteral("GoTray")), QStringLiteral("<no value>"));
+    QVERIFY(!QFileInfo::exists(machine.hostPath(QStringLiteral("C:/Program Files/Go"))));
+    QVERIFY(QFileInfo::exists(machine.hostPath(QStringLiteral("C:/Program Files"))));
+}
+
+void TestForceRemoveScanner::sharedInstallLocationIsIgnored_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::newRow("drive root") << QStringLiteral("C:\\");
+    QTest::newRow("program files") << QStringLiteral("C:\\Program Files");
+    QTest::newRow("program files x86, trailing separator") << QStringLiteral("c:/program files (x86)/");
+    QTest::newRow("user profile") << QStringLiteral("C:\\Users\\demo");
+    QTest::newRow("downloads") << QStringLiteral("C:\\Users\\demo\\Downloads");
+    QTest::newRow("appdata root") << QStringLiteral("C:\\Users\\demo\\AppData\\Roaming");
+    QTest::newRow("users") << QStringLiteral("C:\\Users");
+    QTest::newRow("windows") << QStringLiteral("C:\\Windows");
+}
+
+void TestForceRemoveScanner::sharedInstallLocationIsIgnored()
+{
+    QFETCH(QString, location);
+    MachineFixture machine;
+    QVERIFY(machine.importReg(QStringLiteral(R"(Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run]
+"Helper"="C:\\Users\\demo\\Downloads\\helper.exe"
+
+[HKEY_LOCAL_MACHINE\SYSTEM\CurrentControlSet\Services\HelperSvc]
+"DisplayName"="Helper"
+"ImagePath"="C:\\Program Files\\Helper\\svc.exe"
+"Type"=dword:00000010
+)")));
+    const QString helper = QStringLiteral("C:/Users/demo/Downloads/Helper.exe");
+    QVERIFY(machine.addStandin(helper, QStringLiteral("agent")));
+    QVERIFY(machine.addFile(QStringLiteral("C:/Program Files/Helper/svc.exe"), 10));
+    platform::ProcessHandle process = startProgram(helper);
+    QVERIFY(isRunning(process));
+    CanaryFiles canaries;
+    canaries.plantIn(machine.hostPath(QStringLiteral("C:/Users/demo/Downloads")));
+
+    InstalledApp app;
+    app.name = QStringLiteral("Widget Maker");
+    app.installLocation = location;
+    ForceRemoveScanner scanner;
+    QVERIFY(scanAndWait(scanner, app));
+
+    QVERIFY2(scanner.targets().isEmpty(), qPrintable(scanner.targets().value(0).path));
+    QVERIFY(!scanner.sharedInstallLocation().isEmpty());
+    QVERIFY(isRunning(process));
+    QVERIFY(canaries.allIntact());
+    process.terminate(1);
+    process.wait(5000);
+}
+
+void TestForceRemoveScanner::vendorFoldersAreNeverOffered_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("publisher");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<bool>("ticked");
+
+    QTest::newRow("publisher Microsoft") << "Teams Helper" << "Microsoft Corporation"
+                                         << "C:/Users/demo/AppData/Roaming/Microsoft" << false << false;
+    QTest::newRow("publisher Google") << "Drive Sync" << "Google LLC" << "C:/Users/demo/AppData/Local/Google"
+                                      << false << false;
+    QTest::newRow("publisher Intel in ProgramData") << "Graphics Panel" << "Intel Corporation"
+                                                    << "C:/ProgramData/Intel" << false << false;
+    QTest::newRow("own vendor folder, unticked") << "Sync" << "Contoso Ltd" << "C:/ProgramData/Contoso" << true
+                                                 << false;
+    QTest::newRow("program named Packages") << "Packages" << "" << "C:/Users/demo/AppData/Local/Packages" << false
+                                            << false;
+    QTest::newRow("own name folder, ticked") << "Sync Pro" << "" << "C:/Users/demo/AppData/Roaming/SyncPro" << true
+                                             << true;
+    QTest::newRow("name with a path in it") << "..\\Roaming" << "" << "C:/Users/demo/AppData/Roaming" << false
+                                            << false;
+}
+
+void TestForceRemoveScanner::vendorFoldersAreNeverOffered()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, publisher);
+    QFETCH(QString, folder);
+    QFETCH(bool, offered);
+    QFETCH(bool, ticked);
+    MachineFixture machine;
+    QVERIFY(machine.addFile(folder + QStringLiteral("/data.bin"), 4096));
+
+    InstalledApp app;
+    app.name = name;
+    app.publisher = publisher;
+    ForceRemoveScanner scanner;
+    QVERIFY(scanAndWait(scanner, app));
+    QString windowsFolder = folder;
+    windowsFolder.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const ForceRemoveTarget *target = targetAt(scanner.targets(), windowsFolder);
+    QCOMPARE(target != nullptr, offered);
+    if (target)
+        QCOMPARE(target->checked, ticked);
+}
+
+void TestForceRemoveScanner::cancelDuringScanReportsNothingMore()
+{
+    MachineFixture machine;
+    ToolMachine tool(machine);
+    QVERIFY(tool.isValid());
+    QVERIFY(tool.startAgents());
+
+    ForceRemoveScanner scanner;
+    {
+        ScannerLog log(&scanner);
+        scanner.scan(tool.app());
+        // The first step ends the processes and waits 300 ms: cancel within it.
+        QVERIFY(QTest::qWaitFor([&log] { return !log.scanPercents.isEmpty(); }, kWaitMs));
+        scanner.cancel();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(log.scansFinished, 0);
+        QVERIFY(log.scanPercents.last() < 100);
+        QVERIFY(scanner.targets().isEmpty());
+    }
+
+    // The scanner is ready for another run, which starts from an empty list.
+    QVERIFY(scanAndWait(scanner, tool.app()));
+    QVERIFY(!scanner.targets().isEmpty());
+}
+
+void TestForceRemoveScanner::cancelDuringExecutionStopsAfterTheCurrentTarget()
+{
+    MachineFixture machine;
+    ToolMachine tool(machine);
+    QVERIFY(tool.isValid());
+    ForceRemoveScanner scanner;
+    QVERIFY(scanAndWait(scanner, tool.app()));
+    int service = -1;
+    int folder = -1;
+    for (int i = 0; i < scanner.targets().size(); ++i) {
+        if (scanner.targets().at(i).kind == ForceRemoveTarget::Service)
+            service = i;
+        if (scanner.targets().at(i).kind == ForceRemoveTarget::InstallDir)
+            folder = i;
+    }
+    QVERIFY(service >= 0 && folder >= 0);
+
+    // The service comes first and takes a second (stop, wait, delete).
+    ScannerLog log(&scanner);
+    scanner.execute({service, folder});
+    QVERIFY(QTest::qWaitFor([&log] { return !log.executePercents.isEmpty(); }, kWaitMs));
+    scanner.cancel();
+    QVERIFY(log.waitForExecutions(1));
+    QCOMPARE(log.lastFreed, 0);
+    QCOMPARE(log.executePercents, QList<int>{0});
+    QVERIFY(QFileInfo::exists(machine.hostPath(QStringLiteral("C:/Apps/Tool/tool.dll"))));
+}
+
+void TestForceRemoveScanner::scannerDestroyedUnderRunningTasks()
+{
+    MachineFixture machine;
+    ToolMachine tool(machine);
+    QVERIFY(tool.isValid());
+    {
+        auto *scanner = new ForceRemoveScanner;
+        scanner->scan(tool.app());
+        delete scanner;
+    }
+    {
+        auto *scanner = new ForceRemoveScanner;
+        QVERIFY(scanAndWait(*scanner, tool.app()));
+        scanner->execute(allBut(scanner->targets(), {}));
+        QTest::qWait(50);
+        delete scanner;
+    }
+    // Under the sanitizers a task that touched a destroyed scanner fails here.
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+int runForceRemoveScannerTests(int argc, char **argv)
+{
+    TestForceRemoveScanner test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestForceRemoveScanner.moc"

@@ -1,0 +1,11 @@
+// One executable for the force removal: the suites share the application
+// object and each reports its own results.
+
+#include "TestSuites.h"
+
+#include "support/QtTestSuites.h"
+
+int main(int argc, char **argv)
+{
+    return QtTestSuites::run("tst_forceremove", argc, argv, {runForceRemoveRulesTests, runForceRemoveScannerTests});
+}
