@@ -9,7 +9,6 @@
 #include "platform/Registry.h"
 
 #include <QDebug>
-#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -124,13 +123,13 @@ qint64 ForceRemoveExecution::removeFolder(const ForceRemoveTarget &target)
         qWarning() << "[ForceRemove] Failed dir:" << target.path;
         return 0;
     }
-    const qint64 size = ForceRemoveSearch::folderSize(target.path, *m_cancel);
-    if (!SafeRemover::removeTree(WinPath::toHost(target.path))) {
+    // What went counts, even when something inside stayed (in use, denied).
+    const SafeRemover::Outcome outcome = SafeRemover::remove(WinPath::toHost(target.path));
+    if (outcome.succeeded())
+        qDebug() << "[ForceRemove] Removed dir:" << target.path;
+    else
         qWarning() << "[ForceRemove] Failed dir:" << target.path;
-        return 0;
-    }
-    qDebug() << "[ForceRemove] Removed dir:" << target.path;
-    return size;
+    return outcome.bytesFreed;
 }
 
 void ForceRemoveExecution::removeRegistryKey(int index)
@@ -164,16 +163,14 @@ void ForceRemoveExecution::removeStartupValue(int index)
 
 qint64 ForceRemoveExecution::removeShortcut(const ForceRemoveTarget &target)
 {
-    const QString host = WinPath::toHost(target.path);
-    const QFileInfo shortcut(host);
-    const qint64 size = shortcut.isSymLink() ? 0 : shortcut.size();
-    // Only what went away counts as freed.
-    if (!SafeRemover::removeTree(host)) {
+    // Only a shortcut that went away counts as freed.
+    const SafeRemover::Outcome outcome = SafeRemover::remove(WinPath::toHost(target.path));
+    if (!outcome.succeeded()) {
         qWarning() << "[ForceRemove] Failed lnk:" << target.path;
         return 0;
     }
     qDebug() << "[ForceRemove] Deleted lnk:" << target.path;
-    return size;
+    return outcome.bytesFreed;
 }
 
 void ForceRemoveExecution::removeTask(const ForceRemoveTarget &target)

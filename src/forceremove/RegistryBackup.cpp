@@ -1,5 +1,6 @@
 #include "forceremove/RegistryBackup.h"
 
+#include "core/AtomicFileWriter.h"
 #include "core/PathNames.h"
 #include "platform/RegFileExport.h"
 
@@ -7,7 +8,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringEncoder>
 
@@ -70,19 +70,9 @@ QString RegistryBackup::write(const QString &programName) const
     QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
     const QByteArray bytes = encoder.encode(text);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "[ForceRemove] Backup not written:" << path << file.errorString();
-        return QString();
-    }
-    // commit() alone reports success after a short write; every step is checked.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        qWarning() << "[ForceRemove] Backup not written:" << path << file.errorString();
-        file.cancelWriting();
-        return QString();
-    }
-    if (!file.commit()) {
-        qWarning() << "[ForceRemove] Backup not written:" << path << file.errorString();
+    QString error;
+    if (!AtomicFileWriter::replace(path, bytes, &error)) {
+        qWarning() << "[ForceRemove] Backup not written:" << path << error;
         return QString();
     }
     return path;
