@@ -201,6 +201,128 @@
     </message>
 </context>
 <context>
+    <name>ForceRemoveDialog</name>
+    <message>
+        <source>Force Remove</source>
+        <translation>إزالة قسرية</translation>
+    </message>
+    <message>
+        <source>Forcefully removing: %1</source>
+        <translation>جارٍ الإزالة القسرية: %1</translation>
+    </message>
+    <message>
+        <source>Scanning for removal targets...</source>
+        <translation>جارٍ البحث عن العناصر المراد إزالتها...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>جارٍ التهيئة...</translation>
+    </message>
+    <message>
+        <source>⚠  Review each item carefully. High-risk items are unchecked by default.</source>
+        <translation>⚠  راجع كل عنصر بعناية. العناصر عالية الخطورة غير محددة افتراضيًا.</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>جارٍ الفحص...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>إلغاء تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Force remove complete</source>
+        <translation>اكتملت الإزالة القسرية</translation>
+    </message>
+    <message>
+        <source>The application and its associated files have been removed.</source>
+        <translation>تمت إزالة التطبيق والملفات المرتبطة به.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>🗑  Force Remove Selected</source>
+        <translation>🗑  إزالة المحدد قسريًا</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>تم العثور على &lt;b&gt;%1&lt;/b&gt; عنصر  ·  &lt;b&gt;%2&lt;/b&gt; قابلة للاسترداد</translation>
+    </message>
+    <message>
+        <source>Nothing found to remove</source>
+        <translation>لم يُعثر على شيء لإزالته</translation>
+    </message>
+    <message>
+        <source>The install location %1 is a shared folder: no process was ended and nothing was matched or removed by it.</source>
+        <translation>موقع التثبيت %1 مجلد مشترك: لم يُنهَ أي عملية ولم تتم مطابقة أو إزالة أي شيء بناءً عليه.</translation>
+    </message>
+    <message>
+        <source>✅  Nothing found to remove.</source>
+        <translation>✅  لم يُعثر على شيء لإزالته.</translation>
+    </message>
+    <message>
+        <source>Removing selected items...</source>
+        <translation>جارٍ إزالة العناصر المحددة...</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>جارٍ البدء...</translation>
+    </message>
+    <message>
+        <source>Force remove complete  ·  freed &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>اكتملت الإزالة القسرية  ·  تم تحرير &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Registry backup: %1</source>
+        <translation>النسخة الاحتياطية للسجل: %1</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>تم ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ForceRemoveRowWidget</name>
+    <message>
+        <source>Install Dir</source>
+        <translation>مجلد التثبيت</translation>
+    </message>
+    <message>
+        <source>App Data</source>
+        <translation>بيانات التطبيق</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>السجل</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>بدء التشغيل</translation>
+    </message>
+    <message>
+        <source>Startup Lnk</source>
+        <translation>اختصار بدء التشغيل</translation>
+    </message>
+    <message>
+        <source>Scheduled Task</source>
+        <translation>مهمة مجدولة</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>خدمة</translation>
+    </message>
+    <message>
+        <source>⚠ High Risk</source>
+        <translation>⚠ خطورة عالية</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Version %1</source>
@@ -477,10 +599,6 @@ This cannot be undone.</source>
     <message>
         <source>Residue cleanup is not available yet.</source>
         <translation>تنظيف البقايا غير متاح بعد.</translation>
-    </message>
-    <message>
-        <source>Force removal is not available yet.</source>
-        <translation>الإزالة القسرية غير متاحة بعد.</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,128 @@
     </message>
 </context>
 <context>
+    <name>ForceRemoveDialog</name>
+    <message>
+        <source>Force Remove</source>
+        <translation>Erzwungenes Entfernen</translation>
+    </message>
+    <message>
+        <source>Forcefully removing: %1</source>
+        <translation>Wird erzwungen entfernt: %1</translation>
+    </message>
+    <message>
+        <source>Scanning for removal targets...</source>
+        <translation>Zu entfernende Elemente werden gesucht...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initialisierung...</translation>
+    </message>
+    <message>
+        <source>⚠  Review each item carefully. High-risk items are unchecked by default.</source>
+        <translation>⚠  Prüfen Sie jedes Element sorgfältig. Elemente mit hohem Risiko sind standardmäßig nicht ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Wird gescannt...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Force remove complete</source>
+        <translation>Erzwungenes Entfernen abgeschlossen</translation>
+    </message>
+    <message>
+        <source>The application and its associated files have been removed.</source>
+        <translation>Die Anwendung und die zugehörigen Dateien wurden entfernt.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>🗑  Force Remove Selected</source>
+        <translation>🗑  Auswahl erzwungen entfernen</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; Elemente gefunden  ·  &lt;b&gt;%2&lt;/b&gt; freigebbar</translation>
+    </message>
+    <message>
+        <source>Nothing found to remove</source>
+        <translation>Nichts zum Entfernen gefunden</translation>
+    </message>
+    <message>
+        <source>The install location %1 is a shared folder: no process was ended and nothing was matched or removed by it.</source>
+        <translation>Der Installationsort %1 ist ein gemeinsam genutzter Ordner: Es wurde kein Prozess beendet und nichts anhand dieses Orts zugeordnet oder entfernt.</translation>
+    </message>
+    <message>
+        <source>✅  Nothing found to remove.</source>
+        <translation>✅  Nichts zum Entfernen gefunden.</translation>
+    </message>
+    <message>
+        <source>Removing selected items...</source>
+        <translation>Ausgewählte Elemente werden entfernt...</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>Wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Force remove complete  ·  freed &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Erzwungenes Entfernen abgeschlossen  ·  &lt;b&gt;%1&lt;/b&gt; freigegeben</translation>
+    </message>
+    <message>
+        <source>Registry backup: %1</source>
+        <translation>Registrierungssicherung: %1</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>Fertig ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ForceRemoveRowWidget</name>
+    <message>
+        <source>Install Dir</source>
+        <translation>Installationsordner</translation>
+    </message>
+    <message>
+        <source>App Data</source>
+        <translation>App-Daten</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>Registrierung</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Autostart</translation>
+    </message>
+    <message>
+        <source>Startup Lnk</source>
+        <translation>Autostart-Verknüpfung</translation>
+    </message>
+    <message>
+        <source>Scheduled Task</source>
+        <translation>Geplante Aufgabe</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Dienst</translation>
+    </message>
+    <message>
+        <source>⚠ High Risk</source>
+        <translation>⚠ Hohes Risiko</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Version %1</source>
@@ -477,10 +599,6 @@ Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     <message>
         <source>Residue cleanup is not available yet.</source>
         <translation>Das Bereinigen von Resten ist noch nicht verfügbar.</translation>
-    </message>
-    <message>
-        <source>Force removal is not available yet.</source>
-        <translation>Das erzwungene Entfernen ist noch nicht verfügbar.</translation>
     </message>
 </context>
 <context>

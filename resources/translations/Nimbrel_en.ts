@@ -201,6 +201,128 @@
     </message>
 </context>
 <context>
+    <name>ForceRemoveDialog</name>
+    <message>
+        <source>Force Remove</source>
+        <translation>Force Remove</translation>
+    </message>
+    <message>
+        <source>Forcefully removing: %1</source>
+        <translation>Forcefully removing: %1</translation>
+    </message>
+    <message>
+        <source>Scanning for removal targets...</source>
+        <translation>Scanning for removal targets...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initializing...</translation>
+    </message>
+    <message>
+        <source>⚠  Review each item carefully. High-risk items are unchecked by default.</source>
+        <translation>⚠ Review each item carefully. High-risk items are unchecked by default.</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Scanning...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deselect All</translation>
+    </message>
+    <message>
+        <source>Force remove complete</source>
+        <translation>Force remove complete</translation>
+    </message>
+    <message>
+        <source>The application and its associated files have been removed.</source>
+        <translation>The application and its associated files have been removed.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>🗑  Force Remove Selected</source>
+        <translation>🗑  Force Remove Selected</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</translation>
+    </message>
+    <message>
+        <source>Nothing found to remove</source>
+        <translation>Nothing found to remove</translation>
+    </message>
+    <message>
+        <source>The install location %1 is a shared folder: no process was ended and nothing was matched or removed by it.</source>
+        <translation>The install location %1 is a shared folder: no process was ended and nothing was matched or removed by it.</translation>
+    </message>
+    <message>
+        <source>✅  Nothing found to remove.</source>
+        <translation>✅ Nothing found to remove.</translation>
+    </message>
+    <message>
+        <source>Removing selected items...</source>
+        <translation>Removing selected items...</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>Starting...</translation>
+    </message>
+    <message>
+        <source>Force remove complete  ·  freed &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Force remove complete  ·  freed &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Registry backup: %1</source>
+        <translation>Registry backup: %1</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>Done ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ForceRemoveRowWidget</name>
+    <message>
+        <source>Install Dir</source>
+        <translation>Install Dir</translation>
+    </message>
+    <message>
+        <source>App Data</source>
+        <translation>App Data</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>Registry</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Startup</translation>
+    </message>
+    <message>
+        <source>Startup Lnk</source>
+        <translation>Startup Link</translation>
+    </message>
+    <message>
+        <source>Scheduled Task</source>
+        <translation>Scheduled Task</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>⚠ High Risk</source>
+        <translation>⚠ High Risk</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Version %1</source>
@@ -477,10 +599,6 @@ This cannot be undone.</translation>
     <message>
         <source>Residue cleanup is not available yet.</source>
         <translation>Residue cleanup is not available yet.</translation>
-    </message>
-    <message>
-        <source>Force removal is not available yet.</source>
-        <translation>Force removal is not available yet.</translation>
     </message>
 </context>
 <context>

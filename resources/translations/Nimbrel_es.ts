@@ -201,6 +201,128 @@
     </message>
 </context>
 <context>
+    <name>ForceRemoveDialog</name>
+    <message>
+        <source>Force Remove</source>
+        <translation>Eliminación forzada</translation>
+    </message>
+    <message>
+        <source>Forcefully removing: %1</source>
+        <translation>Eliminando a la fuerza: %1</translation>
+    </message>
+    <message>
+        <source>Scanning for removal targets...</source>
+        <translation>Buscando elementos para eliminar...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Inicializando...</translation>
+    </message>
+    <message>
+        <source>⚠  Review each item carefully. High-risk items are unchecked by default.</source>
+        <translation>⚠  Revise cada elemento con cuidado. Los elementos de alto riesgo están desmarcados de forma predeterminada.</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Analizando...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Force remove complete</source>
+        <translation>Eliminación forzada completada</translation>
+    </message>
+    <message>
+        <source>The application and its associated files have been removed.</source>
+        <translation>Se han eliminado la aplicación y sus archivos asociados.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>🗑  Force Remove Selected</source>
+        <translation>🗑  Eliminar a la fuerza lo seleccionado</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; elementos encontrados  ·  &lt;b&gt;%2&lt;/b&gt; recuperables</translation>
+    </message>
+    <message>
+        <source>Nothing found to remove</source>
+        <translation>No se encontró nada que eliminar</translation>
+    </message>
+    <message>
+        <source>The install location %1 is a shared folder: no process was ended and nothing was matched or removed by it.</source>
+        <translation>La ubicación de instalación %1 es una carpeta compartida: no se finalizó ningún proceso ni se buscó o eliminó nada a partir de ella.</translation>
+    </message>
+    <message>
+        <source>✅  Nothing found to remove.</source>
+        <translation>✅  No se encontró nada que eliminar.</translation>
+    </message>
+    <message>
+        <source>Removing selected items...</source>
+        <translation>Eliminando los elementos seleccionados...</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>Iniciando...</translation>
+    </message>
+    <message>
+        <source>Force remove complete  ·  freed &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Eliminación forzada completada  ·  &lt;b&gt;%1&lt;/b&gt; liberados</translation>
+    </message>
+    <message>
+        <source>Registry backup: %1</source>
+        <translation>Copia de seguridad del registro: %1</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>Listo ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ForceRemoveRowWidget</name>
+    <message>
+        <source>Install Dir</source>
+        <translation>Carpeta de instalación</translation>
+    </message>
+    <message>
+        <source>App Data</source>
+        <translation>Datos de la aplicación</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Startup Lnk</source>
+        <translation>Acceso directo de inicio</translation>
+    </message>
+    <message>
+        <source>Scheduled Task</source>
+        <translation>Tarea programada</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>⚠ High Risk</source>
+        <translation>⚠ Riesgo alto</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Version %1</source>
@@ -477,10 +599,6 @@ Esta acción no se puede deshacer.</translation>
     <message>
         <source>Residue cleanup is not available yet.</source>
         <translation>La limpieza de restos aún no está disponible.</translation>
-    </message>
-    <message>
-        <source>Force removal is not available yet.</source>
-        <translation>La eliminación forzada aún no está disponible.</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,128 @@
     </message>
 </context>
 <context>
+    <name>ForceRemoveDialog</name>
+    <message>
+        <source>Force Remove</source>
+        <translation>Suppression forcée</translation>
+    </message>
+    <message>
+        <source>Forcefully removing: %1</source>
+        <translation>Suppression forcée de : %1</translation>
+    </message>
+    <message>
+        <source>Scanning for removal targets...</source>
+        <translation>Recherche des éléments à supprimer...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initialisation...</translation>
+    </message>
+    <message>
+        <source>⚠  Review each item carefully. High-risk items are unchecked by default.</source>
+        <translation>⚠  Vérifiez chaque élément avec soin. Les éléments à risque élevé sont décochés par défaut.</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Analyse...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Force remove complete</source>
+        <translation>Suppression forcée terminée</translation>
+    </message>
+    <message>
+        <source>The application and its associated files have been removed.</source>
+        <translation>L&apos;application et ses fichiers associés ont été supprimés.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>🗑  Force Remove Selected</source>
+        <translation>🗑  Supprimer de force la sélection</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; éléments trouvés  ·  &lt;b&gt;%2&lt;/b&gt; récupérables</translation>
+    </message>
+    <message>
+        <source>Nothing found to remove</source>
+        <translation>Rien à supprimer</translation>
+    </message>
+    <message>
+        <source>The install location %1 is a shared folder: no process was ended and nothing was matched or removed by it.</source>
+        <translation>L&apos;emplacement d&apos;installation %1 est un dossier partagé : aucun processus n&apos;a été arrêté et rien n&apos;a été associé ou supprimé d&apos;après lui.</translation>
+    </message>
+    <message>
+        <source>✅  Nothing found to remove.</source>
+        <translation>✅  Rien à supprimer.</translation>
+    </message>
+    <message>
+        <source>Removing selected items...</source>
+        <translation>Suppression des éléments sélectionnés...</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>Démarrage...</translation>
+    </message>
+    <message>
+        <source>Force remove complete  ·  freed &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Suppression forcée terminée  ·  &lt;b&gt;%1&lt;/b&gt; libérés</translation>
+    </message>
+    <message>
+        <source>Registry backup: %1</source>
+        <translation>Sauvegarde du registre : %1</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>Terminé ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ForceRemoveRowWidget</name>
+    <message>
+        <source>Install Dir</source>
+        <translation>Dossier d&apos;installation</translation>
+    </message>
+    <message>
+        <source>App Data</source>
+        <translation>Données d&apos;application</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>Registre</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>Startup Lnk</source>
+        <translation>Raccourci de démarrage</translation>
+    </message>
+    <message>
+        <source>Scheduled Task</source>
+        <translation>Tâche planifiée</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>⚠ High Risk</source>
+        <translation>⚠ Risque élevé</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Version %1</source>
@@ -477,10 +599,6 @@ Cette opération est irréversible.</translation>
     <message>
         <source>Residue cleanup is not available yet.</source>
         <translation>Le nettoyage des résidus n&apos;est pas encore disponible.</translation>
-    </message>
-    <message>
-        <source>Force removal is not available yet.</source>
-        <translation>La suppression forcée n&apos;est pas encore disponible.</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,128 @@
     </message>
 </context>
 <context>
+    <name>ForceRemoveDialog</name>
+    <message>
+        <source>Force Remove</source>
+        <translation>Rimozione forzata</translation>
+    </message>
+    <message>
+        <source>Forcefully removing: %1</source>
+        <translation>Rimozione forzata di: %1</translation>
+    </message>
+    <message>
+        <source>Scanning for removal targets...</source>
+        <translation>Ricerca degli elementi da rimuovere...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Inizializzazione...</translation>
+    </message>
+    <message>
+        <source>⚠  Review each item carefully. High-risk items are unchecked by default.</source>
+        <translation>⚠  Controlla attentamente ogni elemento. Gli elementi ad alto rischio sono deselezionati per impostazione predefinita.</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Scansione...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>Force remove complete</source>
+        <translation>Rimozione forzata completata</translation>
+    </message>
+    <message>
+        <source>The application and its associated files have been removed.</source>
+        <translation>L&apos;applicazione e i relativi file sono stati rimossi.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>🗑  Force Remove Selected</source>
+        <translation>🗑  Rimuovi forzatamente la selezione</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>Trovati &lt;b&gt;%1&lt;/b&gt; elementi  ·  &lt;b&gt;%2&lt;/b&gt; recuperabili</translation>
+    </message>
+    <message>
+        <source>Nothing found to remove</source>
+        <translation>Nulla da rimuovere</translation>
+    </message>
+    <message>
+        <source>The install location %1 is a shared folder: no process was ended and nothing was matched or removed by it.</source>
+        <translation>Il percorso di installazione %1 è una cartella condivisa: nessun processo è stato terminato e nulla è stato associato o rimosso in base a esso.</translation>
+    </message>
+    <message>
+        <source>✅  Nothing found to remove.</source>
+        <translation>✅  Nulla da rimuovere.</translation>
+    </message>
+    <message>
+        <source>Removing selected items...</source>
+        <translation>Rimozione degli elementi selezionati...</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>Avvio...</translation>
+    </message>
+    <message>
+        <source>Force remove complete  ·  freed &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Rimozione forzata completata  ·  &lt;b&gt;%1&lt;/b&gt; liberati</translation>
+    </message>
+    <message>
+        <source>Registry backup: %1</source>
+        <translation>Backup del registro: %1</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>Fatto ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ForceRemoveRowWidget</name>
+    <message>
+        <source>Install Dir</source>
+        <translation>Cartella di installazione</translation>
+    </message>
+    <message>
+        <source>App Data</source>
+        <translation>Dati dell&apos;app</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Avvio</translation>
+    </message>
+    <message>
+        <source>Startup Lnk</source>
+        <translation>Collegamento di avvio</translation>
+    </message>
+    <message>
+        <source>Scheduled Task</source>
+        <translation>Attività pianificata</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Servizio</translation>
+    </message>
+    <message>
+        <source>⚠ High Risk</source>
+        <translation>⚠ Rischio elevato</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Version %1</source>
@@ -477,10 +599,6 @@ Questa operazione non può essere annullata.</translation>
     <message>
         <source>Residue cleanup is not available yet.</source>
         <translation>La pulizia dei residui non è ancora disponibile.</translation>
-    </message>
-    <message>
-        <source>Force removal is not available yet.</source>
-        <translation>La rimozione forzata non è ancora disponibile.</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,128 @@
     </message>
 </context>
 <context>
+    <name>ForceRemoveDialog</name>
+    <message>
+        <source>Force Remove</source>
+        <translation>強制削除</translation>
+    </message>
+    <message>
+        <source>Forcefully removing: %1</source>
+        <translation>強制削除中: %1</translation>
+    </message>
+    <message>
+        <source>Scanning for removal targets...</source>
+        <translation>削除対象をスキャンしています...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>初期化しています...</translation>
+    </message>
+    <message>
+        <source>⚠  Review each item carefully. High-risk items are unchecked by default.</source>
+        <translation>⚠  各項目をよく確認してください。高リスクの項目は既定でオフです。</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>スキャン中...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message>
+        <source>Force remove complete</source>
+        <translation>強制削除が完了しました</translation>
+    </message>
+    <message>
+        <source>The application and its associated files have been removed.</source>
+        <translation>アプリケーションと関連ファイルを削除しました。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>🗑  Force Remove Selected</source>
+        <translation>🗑  選択項目を強制削除</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; 件見つかりました  ·  &lt;b&gt;%2&lt;/b&gt; を解放可能</translation>
+    </message>
+    <message>
+        <source>Nothing found to remove</source>
+        <translation>削除するものは見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>The install location %1 is a shared folder: no process was ended and nothing was matched or removed by it.</source>
+        <translation>インストール先 %1 は共有フォルダーです。プロセスは終了せず、この場所による照合や削除も行いません。</translation>
+    </message>
+    <message>
+        <source>✅  Nothing found to remove.</source>
+        <translation>✅  削除するものは見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>Removing selected items...</source>
+        <translation>選択項目を削除しています...</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>開始しています...</translation>
+    </message>
+    <message>
+        <source>Force remove complete  ·  freed &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>強制削除が完了しました  ·  &lt;b&gt;%1&lt;/b&gt; を解放</translation>
+    </message>
+    <message>
+        <source>Registry backup: %1</source>
+        <translation>レジストリのバックアップ: %1</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>完了 ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ForceRemoveRowWidget</name>
+    <message>
+        <source>Install Dir</source>
+        <translation>インストール先</translation>
+    </message>
+    <message>
+        <source>App Data</source>
+        <translation>アプリ データ</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>レジストリ</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>スタートアップ</translation>
+    </message>
+    <message>
+        <source>Startup Lnk</source>
+        <translation>スタートアップ ショートカット</translation>
+    </message>
+    <message>
+        <source>Scheduled Task</source>
+        <translation>タスク</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>サービス</translation>
+    </message>
+    <message>
+        <source>⚠ High Risk</source>
+        <translation>⚠ 高リスク</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Version %1</source>
@@ -477,10 +599,6 @@ This cannot be undone.</source>
     <message>
         <source>Residue cleanup is not available yet.</source>
         <translation>残留データの削除はまだ利用できません。</translation>
-    </message>
-    <message>
-        <source>Force removal is not available yet.</source>
-        <translation>強制削除はまだ利用できません。</translation>
     </message>
 </context>
 <context>

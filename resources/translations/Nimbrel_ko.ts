@@ -201,6 +201,128 @@
     </message>
 </context>
 <context>
+    <name>ForceRemoveDialog</name>
+    <message>
+        <source>Force Remove</source>
+        <translation>강제 제거</translation>
+    </message>
+    <message>
+        <source>Forcefully removing: %1</source>
+        <translation>강제 제거 중: %1</translation>
+    </message>
+    <message>
+        <source>Scanning for removal targets...</source>
+        <translation>제거 대상을 검색하는 중...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>초기화 중...</translation>
+    </message>
+    <message>
+        <source>⚠  Review each item carefully. High-risk items are unchecked by default.</source>
+        <translation>⚠  각 항목을 주의 깊게 확인하세요. 위험도가 높은 항목은 기본적으로 선택 해제되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>검색 중...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>모두 선택 해제</translation>
+    </message>
+    <message>
+        <source>Force remove complete</source>
+        <translation>강제 제거 완료</translation>
+    </message>
+    <message>
+        <source>The application and its associated files have been removed.</source>
+        <translation>응용 프로그램과 관련 파일이 제거되었습니다.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>🗑  Force Remove Selected</source>
+        <translation>🗑  선택 항목 강제 제거</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;개 항목 발견  ·  &lt;b&gt;%2&lt;/b&gt; 확보 가능</translation>
+    </message>
+    <message>
+        <source>Nothing found to remove</source>
+        <translation>제거할 항목이 없습니다</translation>
+    </message>
+    <message>
+        <source>The install location %1 is a shared folder: no process was ended and nothing was matched or removed by it.</source>
+        <translation>설치 위치 %1은(는) 공유 폴더입니다. 프로세스를 종료하지 않았으며 이 위치로 일치시키거나 제거한 항목이 없습니다.</translation>
+    </message>
+    <message>
+        <source>✅  Nothing found to remove.</source>
+        <translation>✅  제거할 항목이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Removing selected items...</source>
+        <translation>선택 항목을 제거하는 중...</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>시작하는 중...</translation>
+    </message>
+    <message>
+        <source>Force remove complete  ·  freed &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>강제 제거 완료  ·  &lt;b&gt;%1&lt;/b&gt; 확보</translation>
+    </message>
+    <message>
+        <source>Registry backup: %1</source>
+        <translation>레지스트리 백업: %1</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>완료 ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ForceRemoveRowWidget</name>
+    <message>
+        <source>Install Dir</source>
+        <translation>설치 폴더</translation>
+    </message>
+    <message>
+        <source>App Data</source>
+        <translation>앱 데이터</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>레지스트리</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>시작 프로그램</translation>
+    </message>
+    <message>
+        <source>Startup Lnk</source>
+        <translation>시작 바로 가기</translation>
+    </message>
+    <message>
+        <source>Scheduled Task</source>
+        <translation>예약된 작업</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>서비스</translation>
+    </message>
+    <message>
+        <source>⚠ High Risk</source>
+        <translation>⚠ 높은 위험</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Version %1</source>
@@ -477,10 +599,6 @@ This cannot be undone.</source>
     <message>
         <source>Residue cleanup is not available yet.</source>
         <translation>잔여 항목 정리는 아직 사용할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Force removal is not available yet.</source>
-        <translation>강제 제거는 아직 사용할 수 없습니다.</translation>
     </message>
 </context>
 <context>

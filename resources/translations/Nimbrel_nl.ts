@@ -201,6 +201,128 @@
     </message>
 </context>
 <context>
+    <name>ForceRemoveDialog</name>
+    <message>
+        <source>Force Remove</source>
+        <translation>Geforceerd verwijderen</translation>
+    </message>
+    <message>
+        <source>Forcefully removing: %1</source>
+        <translation>Geforceerd verwijderen: %1</translation>
+    </message>
+    <message>
+        <source>Scanning for removal targets...</source>
+        <translation>Te verwijderen onderdelen zoeken...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initialiseren...</translation>
+    </message>
+    <message>
+        <source>⚠  Review each item carefully. High-risk items are unchecked by default.</source>
+        <translation>⚠  Controleer elk onderdeel zorgvuldig. Onderdelen met een hoog risico zijn standaard niet aangevinkt.</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Scannen...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Niets selecteren</translation>
+    </message>
+    <message>
+        <source>Force remove complete</source>
+        <translation>Geforceerd verwijderen voltooid</translation>
+    </message>
+    <message>
+        <source>The application and its associated files have been removed.</source>
+        <translation>De toepassing en de bijbehorende bestanden zijn verwijderd.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>🗑  Force Remove Selected</source>
+        <translation>🗑  Selectie geforceerd verwijderen</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; onderdelen gevonden  ·  &lt;b&gt;%2&lt;/b&gt; vrij te maken</translation>
+    </message>
+    <message>
+        <source>Nothing found to remove</source>
+        <translation>Niets gevonden om te verwijderen</translation>
+    </message>
+    <message>
+        <source>The install location %1 is a shared folder: no process was ended and nothing was matched or removed by it.</source>
+        <translation>De installatielocatie %1 is een gedeelde map: er is geen proces beëindigd en niets op basis daarvan gevonden of verwijderd.</translation>
+    </message>
+    <message>
+        <source>✅  Nothing found to remove.</source>
+        <translation>✅  Niets gevonden om te verwijderen.</translation>
+    </message>
+    <message>
+        <source>Removing selected items...</source>
+        <translation>Geselecteerde onderdelen verwijderen...</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>Starten...</translation>
+    </message>
+    <message>
+        <source>Force remove complete  ·  freed &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Geforceerd verwijderen voltooid  ·  &lt;b&gt;%1&lt;/b&gt; vrijgemaakt</translation>
+    </message>
+    <message>
+        <source>Registry backup: %1</source>
+        <translation>Registerback-up: %1</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>Klaar ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ForceRemoveRowWidget</name>
+    <message>
+        <source>Install Dir</source>
+        <translation>Installatiemap</translation>
+    </message>
+    <message>
+        <source>App Data</source>
+        <translation>App-gegevens</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Opstarten</translation>
+    </message>
+    <message>
+        <source>Startup Lnk</source>
+        <translation>Opstartsnelkoppeling</translation>
+    </message>
+    <message>
+        <source>Scheduled Task</source>
+        <translation>Geplande taak</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>⚠ High Risk</source>
+        <translation>⚠ Hoog risico</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Version %1</source>
@@ -477,10 +599,6 @@ Dit kan niet ongedaan worden gemaakt.</translation>
     <message>
         <source>Residue cleanup is not available yet.</source>
         <translation>Restanten opruimen is nog niet beschikbaar.</translation>
-    </message>
-    <message>
-        <source>Force removal is not available yet.</source>
-        <translation>Geforceerd verwijderen is nog niet beschikbaar.</translation>
     </message>
 </context>
 <context>

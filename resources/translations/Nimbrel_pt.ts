@@ -201,6 +201,128 @@
     </message>
 </context>
 <context>
+    <name>ForceRemoveDialog</name>
+    <message>
+        <source>Force Remove</source>
+        <translation>Remoção forçada</translation>
+    </message>
+    <message>
+        <source>Forcefully removing: %1</source>
+        <translation>Removendo à força: %1</translation>
+    </message>
+    <message>
+        <source>Scanning for removal targets...</source>
+        <translation>Procurando itens para remover...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Inicializando...</translation>
+    </message>
+    <message>
+        <source>⚠  Review each item carefully. High-risk items are unchecked by default.</source>
+        <translation>⚠  Revise cada item com atenção. Itens de alto risco vêm desmarcados por padrão.</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Desmarcar tudo</translation>
+    </message>
+    <message>
+        <source>Force remove complete</source>
+        <translation>Remoção forçada concluída</translation>
+    </message>
+    <message>
+        <source>The application and its associated files have been removed.</source>
+        <translation>O aplicativo e seus arquivos associados foram removidos.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>🗑  Force Remove Selected</source>
+        <translation>🗑  Remover à força os selecionados</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; itens encontrados  ·  &lt;b&gt;%2&lt;/b&gt; recuperáveis</translation>
+    </message>
+    <message>
+        <source>Nothing found to remove</source>
+        <translation>Nada encontrado para remover</translation>
+    </message>
+    <message>
+        <source>The install location %1 is a shared folder: no process was ended and nothing was matched or removed by it.</source>
+        <translation>O local de instalação %1 é uma pasta compartilhada: nenhum processo foi encerrado e nada foi associado ou removido com base nele.</translation>
+    </message>
+    <message>
+        <source>✅  Nothing found to remove.</source>
+        <translation>✅  Nada encontrado para remover.</translation>
+    </message>
+    <message>
+        <source>Removing selected items...</source>
+        <translation>Removendo os itens selecionados...</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>Iniciando...</translation>
+    </message>
+    <message>
+        <source>Force remove complete  ·  freed &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Remoção forçada concluída  ·  &lt;b&gt;%1&lt;/b&gt; liberados</translation>
+    </message>
+    <message>
+        <source>Registry backup: %1</source>
+        <translation>Backup do registro: %1</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>Concluído ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ForceRemoveRowWidget</name>
+    <message>
+        <source>Install Dir</source>
+        <translation>Pasta de instalação</translation>
+    </message>
+    <message>
+        <source>App Data</source>
+        <translation>Dados do aplicativo</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Inicialização</translation>
+    </message>
+    <message>
+        <source>Startup Lnk</source>
+        <translation>Atalho de inicialização</translation>
+    </message>
+    <message>
+        <source>Scheduled Task</source>
+        <translation>Tarefa agendada</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Serviço</translation>
+    </message>
+    <message>
+        <source>⚠ High Risk</source>
+        <translation>⚠ Alto risco</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Version %1</source>
@@ -477,10 +599,6 @@ Esta ação não pode ser desfeita.</translation>
     <message>
         <source>Residue cleanup is not available yet.</source>
         <translation>A limpeza de resíduos ainda não está disponível.</translation>
-    </message>
-    <message>
-        <source>Force removal is not available yet.</source>
-        <translation>A remoção forçada ainda não está disponível.</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,128 @@
     </message>
 </context>
 <context>
+    <name>ForceRemoveDialog</name>
+    <message>
+        <source>Force Remove</source>
+        <translation>Zorla Kaldır</translation>
+    </message>
+    <message>
+        <source>Forcefully removing: %1</source>
+        <translation>Zorla kaldırılıyor: %1</translation>
+    </message>
+    <message>
+        <source>Scanning for removal targets...</source>
+        <translation>Kaldırılacak öğeler taranıyor...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Başlatılıyor...</translation>
+    </message>
+    <message>
+        <source>⚠  Review each item carefully. High-risk items are unchecked by default.</source>
+        <translation>⚠  Her öğeyi dikkatle inceleyin. Yüksek riskli öğeler varsayılan olarak işaretli değildir.</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Taranıyor...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tümünü Seç</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Seçimi Kaldır</translation>
+    </message>
+    <message>
+        <source>Force remove complete</source>
+        <translation>Zorla kaldırma tamamlandı</translation>
+    </message>
+    <message>
+        <source>The application and its associated files have been removed.</source>
+        <translation>Uygulama ve ilişkili dosyaları kaldırıldı.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>🗑  Force Remove Selected</source>
+        <translation>🗑  Seçilenleri Zorla Kaldır</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; öğe bulundu  ·  &lt;b&gt;%2&lt;/b&gt; geri kazanılabilir</translation>
+    </message>
+    <message>
+        <source>Nothing found to remove</source>
+        <translation>Kaldırılacak bir şey bulunamadı</translation>
+    </message>
+    <message>
+        <source>The install location %1 is a shared folder: no process was ended and nothing was matched or removed by it.</source>
+        <translation>Kurulum konumu %1 paylaşılan bir klasör: hiçbir işlem sonlandırılmadı, buna göre hiçbir şey eşleştirilmedi veya kaldırılmadı.</translation>
+    </message>
+    <message>
+        <source>✅  Nothing found to remove.</source>
+        <translation>✅  Kaldırılacak bir şey bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Removing selected items...</source>
+        <translation>Seçilen öğeler kaldırılıyor...</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>Başlatılıyor...</translation>
+    </message>
+    <message>
+        <source>Force remove complete  ·  freed &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Zorla kaldırma tamamlandı  ·  &lt;b&gt;%1&lt;/b&gt; boşaltıldı</translation>
+    </message>
+    <message>
+        <source>Registry backup: %1</source>
+        <translation>Kayıt defteri yedeği: %1</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>Tamam ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ForceRemoveRowWidget</name>
+    <message>
+        <source>Install Dir</source>
+        <translation>Kurulum Klasörü</translation>
+    </message>
+    <message>
+        <source>App Data</source>
+        <translation>Uygulama Verileri</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>Kayıt Defteri</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>Başlangıç</translation>
+    </message>
+    <message>
+        <source>Startup Lnk</source>
+        <translation>Başlangıç Kısayolu</translation>
+    </message>
+    <message>
+        <source>Scheduled Task</source>
+        <translation>Zamanlanmış Görev</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Hizmet</translation>
+    </message>
+    <message>
+        <source>⚠ High Risk</source>
+        <translation>⚠ Yüksek Risk</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Version %1</source>
@@ -477,10 +599,6 @@ Bu işlem geri alınamaz.</translation>
     <message>
         <source>Residue cleanup is not available yet.</source>
         <translation>Kalıntı temizleme henüz kullanılamıyor.</translation>
-    </message>
-    <message>
-        <source>Force removal is not available yet.</source>
-        <translation>Zorla kaldırma henüz kullanılamıyor.</translation>
     </message>
 </context>
 <context>

@@ -201,6 +201,128 @@
     </message>
 </context>
 <context>
+    <name>ForceRemoveDialog</name>
+    <message>
+        <source>Force Remove</source>
+        <translation>强制删除</translation>
+    </message>
+    <message>
+        <source>Forcefully removing: %1</source>
+        <translation>正在强制删除：%1</translation>
+    </message>
+    <message>
+        <source>Scanning for removal targets...</source>
+        <translation>正在扫描要删除的项目...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>正在初始化...</translation>
+    </message>
+    <message>
+        <source>⚠  Review each item carefully. High-risk items are unchecked by default.</source>
+        <translation>⚠  请仔细检查每一项。高风险项目默认不勾选。</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>正在扫描...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>全不选</translation>
+    </message>
+    <message>
+        <source>Force remove complete</source>
+        <translation>强制删除完成</translation>
+    </message>
+    <message>
+        <source>The application and its associated files have been removed.</source>
+        <translation>该程序及其相关文件已删除。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>🗑  Force Remove Selected</source>
+        <translation>🗑  强制删除所选项</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>找到 &lt;b&gt;%1&lt;/b&gt; 项  ·  可释放 &lt;b&gt;%2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Nothing found to remove</source>
+        <translation>未找到可删除的内容</translation>
+    </message>
+    <message>
+        <source>The install location %1 is a shared folder: no process was ended and nothing was matched or removed by it.</source>
+        <translation>安装位置 %1 是共享文件夹：未结束任何进程，也未据此匹配或删除任何内容。</translation>
+    </message>
+    <message>
+        <source>✅  Nothing found to remove.</source>
+        <translation>✅  未找到可删除的内容。</translation>
+    </message>
+    <message>
+        <source>Removing selected items...</source>
+        <translation>正在删除所选项目...</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>正在开始...</translation>
+    </message>
+    <message>
+        <source>Force remove complete  ·  freed &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>强制删除完成  ·  已释放 &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Registry backup: %1</source>
+        <translation>注册表备份：%1</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>完成 ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ForceRemoveRowWidget</name>
+    <message>
+        <source>Install Dir</source>
+        <translation>安装目录</translation>
+    </message>
+    <message>
+        <source>App Data</source>
+        <translation>应用数据</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>注册表</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>启动项</translation>
+    </message>
+    <message>
+        <source>Startup Lnk</source>
+        <translation>启动快捷方式</translation>
+    </message>
+    <message>
+        <source>Scheduled Task</source>
+        <translation>计划任务</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>服务</translation>
+    </message>
+    <message>
+        <source>⚠ High Risk</source>
+        <translation>⚠ 高风险</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Version %1</source>
@@ -477,10 +599,6 @@ This cannot be undone.</source>
     <message>
         <source>Residue cleanup is not available yet.</source>
         <translation>残留清理功能暂不可用。</translation>
-    </message>
-    <message>
-        <source>Force removal is not available yet.</source>
-        <translation>强制移除功能暂不可用。</translation>
     </message>
 </context>
 <context>

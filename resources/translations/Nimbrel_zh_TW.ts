@@ -201,6 +201,128 @@
     </message>
 </context>
 <context>
+    <name>ForceRemoveDialog</name>
+    <message>
+        <source>Force Remove</source>
+        <translation>強制移除</translation>
+    </message>
+    <message>
+        <source>Forcefully removing: %1</source>
+        <translation>正在強制移除：%1</translation>
+    </message>
+    <message>
+        <source>Scanning for removal targets...</source>
+        <translation>正在掃描要移除的項目...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>正在初始化...</translation>
+    </message>
+    <message>
+        <source>⚠  Review each item carefully. High-risk items are unchecked by default.</source>
+        <translation>⚠  請仔細檢查每一項。高風險項目預設不勾選。</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>正在掃描...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>全不選</translation>
+    </message>
+    <message>
+        <source>Force remove complete</source>
+        <translation>強制移除完成</translation>
+    </message>
+    <message>
+        <source>The application and its associated files have been removed.</source>
+        <translation>該程式及其相關檔案已移除。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>🗑  Force Remove Selected</source>
+        <translation>🗑  強制移除所選項目</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>找到 &lt;b&gt;%1&lt;/b&gt; 項  ·  可釋放 &lt;b&gt;%2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Nothing found to remove</source>
+        <translation>未找到可移除的內容</translation>
+    </message>
+    <message>
+        <source>The install location %1 is a shared folder: no process was ended and nothing was matched or removed by it.</source>
+        <translation>安裝位置 %1 是共用資料夾：未結束任何處理程序，也未據此比對或移除任何內容。</translation>
+    </message>
+    <message>
+        <source>✅  Nothing found to remove.</source>
+        <translation>✅  未找到可移除的內容。</translation>
+    </message>
+    <message>
+        <source>Removing selected items...</source>
+        <translation>正在移除所選項目...</translation>
+    </message>
+    <message>
+        <source>Starting...</source>
+        <translation>正在開始...</translation>
+    </message>
+    <message>
+        <source>Force remove complete  ·  freed &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>強制移除完成  ·  已釋放 &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Registry backup: %1</source>
+        <translation>登錄檔備份：%1</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>完成 ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ForceRemoveRowWidget</name>
+    <message>
+        <source>Install Dir</source>
+        <translation>安裝目錄</translation>
+    </message>
+    <message>
+        <source>App Data</source>
+        <translation>應用程式資料</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>登錄檔</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>啟動項目</translation>
+    </message>
+    <message>
+        <source>Startup Lnk</source>
+        <translation>啟動捷徑</translation>
+    </message>
+    <message>
+        <source>Scheduled Task</source>
+        <translation>排程工作</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>服務</translation>
+    </message>
+    <message>
+        <source>⚠ High Risk</source>
+        <translation>⚠ 高風險</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Version %1</source>
@@ -477,10 +599,6 @@ This cannot be undone.</source>
     <message>
         <source>Residue cleanup is not available yet.</source>
         <translation>殘留清除功能尚未提供。</translation>
-    </message>
-    <message>
-        <source>Force removal is not available yet.</source>
-        <translation>強制移除功能尚未提供。</translation>
     </message>
 </context>
 <context>

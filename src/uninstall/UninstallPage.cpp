@@ -1,5 +1,6 @@
 #include "uninstall/UninstallPage.h"
 
+#include "forceremove/ForceRemoveDialog.h"
 #include "uninstall/AppSizeText.h"
 #include "uninstall/UninstallManager.h"
 #include "uninstall/UninstallRowWidget.h"
@@ -575,8 +576,8 @@ void UninstallPage::onCleanResiduesButton()
         runResidueDialog(m_manager->apps());
 }
 
-// The residue and force-remove dialogs are not part of the program yet; until
-// they are, the ways to them say so instead of doing nothing.
+// The residue dialog is not part of the program yet; until it is, the ways to
+// it say so instead of doing nothing.
 bool UninstallPage::runResidueDialog(const QList<UninstalledApp> &history)
 {
     Q_UNUSED(history);
@@ -593,7 +594,7 @@ bool UninstallPage::runResidueDialog(const QList<InstalledApp> &inventory)
 
 bool UninstallPage::runForceRemoveDialog(const InstalledApp &app)
 {
-    Q_UNUSED(app);
-    QMessageBox::information(this, tr("Not Available"), tr("Force removal is not available yet."));
-    return false;
+    // The dialog deletes itself when exec() returns.
+    auto *dialog = new ForceRemoveDialog(app, this);
+    return dialog->exec() == QDialog::Accepted;
 }

@@ -7,5 +7,5 @@
 
 int main(int argc, char **argv)
 {
-    return QtTestSuites::run("tst_forceremove", argc, argv, {runForceRemoveRulesTests, runForceRemoveScannerTests});
+    return QtTestSuites::run("tst_forceremove", argc, argv, {runForceRemoveRulesTests, runForceRemoveScannerTests, runForceRemoveDialogTests});
 }

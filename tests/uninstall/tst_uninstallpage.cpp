@@ -2,6 +2,8 @@
 // selection and the bottom bar, single and batch uninstalls with their boxes.
 
 #include "UninstallTestData.h"
+#include "forceremove/ForceRemoveDialog.h"
+#include "forceremove/ForceRemoveScanner.h"
 #include "support/MachineFixture.h"
 #include "support/QtTestSuites.h"
 #include "uninstall/UninstallManager.h"
@@ -518,16 +520,31 @@ void TestUninstallPage::uninstalledMessageStaysUntilSelectionOrScan()
 void TestUninstallPage::failureOffersForceRemoval()
 {
     scanAndWait();
-    ModalAnswers answers({u"Yes"_s, u"Force Remove…"_s, u"OK"_s});
+    ModalAnswers answers({u"Yes"_s, u"Force Remove…"_s});
     QTest::ignoreMessage(QtWarningMsg, "[UninstallManager] Failed: \"Broken Tool\"");
+    // The force-remove dialog runs for the program; its scan lists the
+    // program's entry, and "Cancel" closes it without a rescan of the page.
+    bool dialogSeen = false;
+    QTimer dialogWatch;
+    connect(&dialogWatch, &QTimer::timeout, this, [&dialogSeen] {
+        auto *dialog = qobject_cast<ForceRemoveDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialogSeen || dialog->scanner()->targets().isEmpty())
+            return;
+        for (QLabel *label : dialog->findChildren<QLabel *>()) {
+            if (label->text() == u"Forcefully removing: Broken Tool"_s)
+                dialogSeen = true;
+        }
+        buttonWithText(*dialog, u"Cancel"_s)->click();
+    });
+    dialogWatch.start(20);
     QTest::mouseClick(buttonWithText(*rowNamed(*m_page, u"Broken Tool"_s), u"Remove"_s), Qt::LeftButton);
-    QTRY_COMPARE(answers.seen.size(), 3);
+    QTRY_COMPARE(answers.seen.size(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(dialogSeen, 30000);
     const ModalAnswers::Seen &failure = answers.seen.at(1);
     QCOMPARE(failure.title, u"Uninstall Failed"_s);
     QCOMPARE(failure.text, u"<b>Broken Tool</b> could not be uninstalled using its built-in uninstaller."_s);
     QVERIFY(failure.informativeText.startsWith(u"<b>Force Remove</b> will:<br>• Kill all running processes"_s));
     QCOMPARE(failure.buttons, (QStringList{u"Force Remove…"_s, u"Cancel"_s}));
-    QCOMPARE(answers.seen.at(2).title, u"Not Available"_s);
     QCOMPARE(statusText(*m_page), u"✗ Failed to uninstall: <b>Broken Tool</b>"_s);
     // A failure stays on the bar: no rescan follows it.
     QTest::qWait(1500);

@@ -1,0 +1,264 @@
+// The force-remove dialog and its rows, driven like a user: the scan on
+// show, the list with its check boxes and badges, removing the ticked rows,
+// the done panel with the freed size and the backup file, an empty result,
+// and the dialog closed while its scan or removal runs.
+
+#include "TestSuites.h"
+#include "ToolMachine.h"
+
+#include "forceremove/ForceRemoveDialog.h"
+#include "forceremove/ForceRemoveRowWidget.h"
+#include "forceremove/ForceRemoveScanner.h"
+#include "forceremove/ForceRemoveSizeText.h"
+#include "support/MachineFixture.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QThreadPool>
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+
+QLabel *labelStartingWith(QWidget *parent, const QString &prefix)
+{
+    for (QLabel *label : parent->findChildren<QLabel *>()) {
+        if (label->text().startsWith(prefix))
+            return label;
+    }
+    return nullptr;
+}
+
+QPushButton *buttonWithText(QWidget *parent, const QString &text)
+{
+    for (QPushButton *button : parent->findChildren<QPushButton *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+QList<ForceRemoveRowWidget *> rowsOf(QWidget *dialog)
+{
+    return dialog->findChildren<ForceRemoveRowWidget *>();
+}
+
+ForceRemoveRowWidget *rowFor(QWidget *dialog, const ForceRemoveScanner *scanner, int kind)
+{
+    for (ForceRemoveRowWidget *row : rowsOf(dialog)) {
+        if (scanner->targets().at(row->index()).kind == kind)
+            return row;
+    }
+    return nullptr;
+}
+
+bool waitForResults(QWidget *dialog)
+{
+    return QTest::qWaitFor(
+        [dialog] {
+            return labelStartingWith(dialog, QStringLiteral("Found <b>"))
+                || labelStartingWith(dialog, QStringLiteral("Nothing found to remove"));
+        },
+        kWaitMs);
+}
+
+} // namespace
+
+class TestForceRemoveDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listsTheTargetsAndRemovesTheTickedOnes();
+    void emptyScanOffersNothing();
+    void rowShowsItsTarget_data();
+    void rowShowsItsTarget();
+    void sizeTexts_data();
+    void sizeTexts();
+    void closedWhileItsTasksRun();
+};
+
+void TestForceRemoveDialog::listsTheTargetsAndRemovesTheTickedOnes()
+{
+    MachineFixture machine;
+    ToolMachine tool(machine);
+    QVERIFY(tool.isValid());
+    QPointer<ForceRemoveDialog> dialog = new ForceRemoveDialog(tool.app());
+    dialog->show();
+    QVERIFY(labelStartingWith(dialog, QStringLiteral("Forcefully removing: Tool")));
+    QVERIFY(waitForResults(dialog));
+
+    const ForceRemoveScanner *scanner = dialog->scanner();
+    QCOMPARE(rowsOf(dialog).size(), scanner->targets().size());
+    QVERIFY(labelStartingWith(dialog, QStringLiteral("Found <b>%1</b> items").arg(scanner->targets().size())));
+    QPushButton *remove = buttonWithText(dialog, QStringLiteral("🗑  Force Remove Selected"));
+    QVERIFY(remove && remove->isEnabled());
+
+    // A scheduled task starts unticked with a disabled box and the high-risk
+    // badge; only "Select All" ticks it.
+    ForceRemoveRowWidget *task = rowFor(dialog, scanner, ForceRemoveTarget::ScheduledTask);
+    QVERIFY(task);
+    QVERIFY(!task->isChecked());
+    QVERIFY(!task->checkBox()->isEnabled());
+    QVERIFY(labelStartingWith(task, QStringLiteral("⚠ High Risk")));
+    QTest::mouseClick(buttonWithText(dialog, QStringLiteral("Select All")), Qt::LeftButton);
+    QVERIFY(task->isChecked());
+    QTest::mouseClick(buttonWithText(dialog, QStringLiteral("Deselect All")), Qt::LeftButton);
+    for (ForceRemoveRowWidget *row : rowsOf(dialog))
+        QVERIFY(!row->isChecked());
+
+    // Nothing ticked: the button does nothing.
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QVERIFY(labelStartingWith(dialog, QStringLiteral("Found <b>")));
+
+    rowFor(dialog, scanner, ForceRemoveTarget::InstallDir)->checkBox()->setChecked(true);
+    rowFor(dialog, scanner, ForceRemoveTarget::Registry)->checkBox()->setChecked(true);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QVERIFY(labelStartingWith(dialog, QStringLiteral("Removing selected items...")));
+    QVERIFY(!remove->isEnabled());
+    QVERIFY(QTest::qWaitFor([&dialog] { return labelStartingWith(dialog, QStringLiteral("Force remove complete  ·  freed")); },
+                            kWaitMs));
+    const QString freed = ForceRemoveSizeText::formatBytes(ToolMachine::kInstallBytes + tool.agentBytes());
+    QCOMPARE(labelStartingWith(dialog, QStringLiteral("Force remove complete"))->text(),
+             QStringLiteral("Force remove complete  ·  freed <b>%1</b>").arg(freed));
+    QLabel *backup = labelStartingWith(dialog, QStringLiteral("Registry backup: C:\\Users\\demo\\AppData\\Roaming\\"));
+    QVERIFY(backup && !backup->isHidden());
+    QVERIFY(backup->text().endsWith(QStringLiteral(" Tool.reg")));
+    QVERIFY(!QFileInfo::exists(machine.hostPath(QStringLiteral("C:/Apps/Tool"))));
+
+    QCOMPARE(remove->text(), QStringLiteral("Done ✓"));
+    QVERIFY(remove->isEnabled());
+    int result = -1;
+    connect(dialog, &QDialog::finished, this, [&result](int code) { result = code; });
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(result, int(QDialog::Accepted));
+    QTRY_VERIFY(dialog.isNull());
+}
+
+void TestForceRemoveDialog::emptyScanOffersNothing()
+{
+    MachineFixture machine;
+    InstalledApp app;
+    app.name = QStringLiteral("Nowhere To Be Found");
+    QPointer<ForceRemoveDialog> dialog = new ForceRemoveDialog(app);
+    dialog->show();
+    QVERIFY(waitForResults(dialog));
+    QVERIFY(labelStartingWith(dialog, QStringLiteral("Nothing found to remove")));
+    QVERIFY(labelStartingWith(dialog, QStringLiteral("✅  Nothing found to remove.")));
+    QVERIFY(!buttonWithText(dialog, QStringLiteral("🗑  Force Remove Selected"))->isEnabled());
+    int result = -1;
+    connect(dialog, &QDialog::finished, this, [&result](int code) { result = code; });
+    QTest::mouseClick(buttonWithText(dialog, QStringLiteral("Cancel")), Qt::LeftButton);
+    QCOMPARE(result, int(QDialog::Rejected));
+    QTRY_VERIFY(dialog.isNull());
+}
+
+void TestForceRemoveDialog::rowShowsItsTarget_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("shownDescription");
+    QTest::addColumn<QString>("sizeText");
+    QTest::addColumn<QString>("sizeColour");
+
+    const QString sixty = QString(60, QLatin1Char('d'));
+    QTest::newRow("60 characters, no size") << sixty << qint64(0) << sixty << QString() << QString();
+    QTest::newRow("61 characters") << sixty + QLatin1Char('x') << qint64(512)
+                                   << QString(57, QLatin1Char('d')) + QStringLiteral("...") << "512 B"
+                                   << "#64748b";
+    QTest::newRow("10 MB in grey") << "a" << qint64(10485760) << "a" << "10 MB" << "#64748b";
+    QTest::newRow("just above 10 MB in amber") << "a" << qint64(10485761) << "a" << "10 MB" << "#f59e0b";
+    QTest::newRow("above 100 MB in red") << "a" << qint64(104857601) << "a" << "100 MB" << "#ef4444";
+    QTest::newRow("markup shown as text") << "<b>x</b>" << qint64(0) << "<b>x</b>" << QString() << QString();
+}
+
+void TestForceRemoveDialog::rowShowsItsTarget()
+{
+    QFETCH(QString, description);
+    QFETCH(qint64, size);
+    QFETCH(QString, shownDescription);
+    QFETCH(QString, sizeText);
+    QFETCH(QString, sizeColour);
+    ForceRemoveTarget target;
+    target.kind = ForceRemoveTarget::AppData;
+    target.description = description;
+    target.size = size;
+    ForceRemoveRowWidget row(target, 3);
+    QCOMPARE(row.index(), 3);
+    QLabel *descriptionLabel = labelStartingWith(&row, shownDescription);
+    QVERIFY(descriptionLabel);
+    QCOMPARE(descriptionLabel->text(), shownDescription);
+    QCOMPARE(descriptionLabel->textFormat(), Qt::PlainText);
+    QVERIFY(descriptionLabel->toolTip().contains(description.toHtmlEscaped()) || descriptionLabel->toolTip() == description);
+    QVERIFY(labelStartingWith(&row, QStringLiteral("App Data")));
+    QLabel *sizeLabel = nullptr;
+    for (QLabel *label : row.findChildren<QLabel *>()) {
+        if (label->alignment() & Qt::AlignRight)
+            sizeLabel = label;
+    }
+    QCOMPARE(sizeLabel != nullptr, !sizeText.isEmpty());
+    if (sizeLabel) {
+        QCOMPARE(sizeLabel->text(), sizeText);
+        QVERIFY(sizeLabel->styleSheet().contains(QStringLiteral("color:") + sizeColour));
+    }
+    QVERIFY(row.isChecked());
+    QVERIFY(row.checkBox()->isEnabled());
+}
+
+void TestForceRemoveDialog::sizeTexts_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << qint64(0) << "0 B";
+    QTest::newRow("bytes") << qint64(1023) << "1023 B";
+    QTest::newRow("one KB") << qint64(1024) << "1 KB";
+    QTest::newRow("KB rounded") << qint64(1536) << "2 KB";
+    QTest::newRow("one MB") << qint64(1048576) << "1 MB";
+    QTest::newRow("just below a GB") << qint64(1073741823) << "1024 MB";
+    QTest::newRow("1.5 GB") << qint64(1610612736) << "1.5 GB";
+}
+
+void TestForceRemoveDialog::sizeTexts()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(ForceRemoveSizeText::formatBytes(bytes), text);
+}
+
+void TestForceRemoveDialog::closedWhileItsTasksRun()
+{
+    MachineFixture machine;
+    ToolMachine tool(machine);
+    QVERIFY(tool.isValid());
+
+    // During the scan.
+    QPointer<ForceRemoveDialog> scanning = new ForceRemoveDialog(tool.app());
+    scanning->show();
+    QVERIFY(QTest::qWaitFor([&scanning] { return scanning->findChild<QProgressBar *>()->value() > 0; }, kWaitMs));
+    QTest::mouseClick(buttonWithText(scanning, QStringLiteral("✕")), Qt::LeftButton);
+    QTRY_VERIFY(scanning.isNull());
+
+    // During the removal: the service target takes a second.
+    QPointer<ForceRemoveDialog> removing = new ForceRemoveDialog(tool.app());
+    removing->show();
+    QVERIFY(waitForResults(removing));
+    QTest::mouseClick(buttonWithText(removing, QStringLiteral("Select All")), Qt::LeftButton);
+    QTest::mouseClick(buttonWithText(removing, QStringLiteral("🗑  Force Remove Selected")), Qt::LeftButton);
+    QTest::mouseClick(buttonWithText(removing, QStringLiteral("Cancel")), Qt::LeftButton);
+    QTRY_VERIFY(removing.isNull());
+    // Under the sanitizers a task that reached the destroyed dialog or scanner fails here.
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+int runForceRemoveDialogTests(int argc, char **argv)
+{
+    TestForceRemoveDialog test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestForceRemoveDialog.moc"
