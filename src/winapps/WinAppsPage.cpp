@@ -219,6 +219,8 @@ QWidget *WinAppsPage::buildBottomBar()
         "QPushButton { background:#dc2626; color:white; border-radius:8px;font-size:13px; font-weight:600; "
         "border:none; padding:0 16px; }QPushButton:hover { background:#b91c1c; }QPushButton:disabled { "
         "background:#e2e8f0; color:#94a3b8; }"));
+    // Nothing is selected until a list is shown.
+    removeSelectedButton->setEnabled(false);
     connect(removeSelectedButton, &QPushButton::clicked, this, &WinAppsPage::onRemoveSelected);
     layout->addWidget(removeSelectedButton);
     return bottomBar;
@@ -254,6 +256,9 @@ void WinAppsPage::startScan()
 {
     clearRows();
     apps.clear();
+    // The rows and their selection are gone: the batch button follows at once.
+    removeSelectedButton->setEnabled(false);
+    removeSelectedButton->setText(tr("🗑  移除所选"));
     countLabel->setText(tr("正在扫描..."));
     refreshButton->setEnabled(false);
     searchBox->setEnabled(false);

@@ -4,6 +4,7 @@
 #include "winapps/WinApp.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -40,6 +41,10 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
+private slots:
+    // Also reached by queued calls from the removal task.
+    void showOverlay(const QString &text, int current, int total);
+
 private:
     QWidget *buildHeader();
     QWidget *buildScanBar();
@@ -53,7 +58,6 @@ private:
     void rebuildList();
     void updateBottomBar();
     void requestRemoval(const WinApp &app);
-    void showOverlay(const QString &text, int current, int total);
     void onRemovalFinished(const QList<RemoveResult> &results);
     void detachScanner();
 
@@ -74,7 +78,7 @@ private:
     QVBoxLayout *listLayout = nullptr;
     QLabel *statusLabel = nullptr;
     QPushButton *removeSelectedButton = nullptr;
-    WinAppScanner *scanner = nullptr;
+    QPointer<WinAppScanner> scanner; // guarded: a scanner deletes itself when its thread ends
     QList<WinApp> apps;
     QList<WinAppRow *> rows;
     QString filterText;

@@ -194,6 +194,7 @@ void TestWinAppsPage::scanFillsTheListAndControlsFollowTheScan()
     // Building the page does not scan.
     QVERIFY(page.findChildren<WinAppScanner *>().isEmpty());
     QVERIFY(view.rows().isEmpty());
+    QVERIFY(!view.removeSelectedButton->isEnabled());
 
     page.startScan();
     QCOMPARE(view.countLabel->text(), QStringLiteral("正在扫描..."));

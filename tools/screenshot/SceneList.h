@@ -32,3 +32,4 @@ void addOverviewScenes(SceneList &scenes);
 void addCleanupScenes(SceneList &scenes);
 void addUninstallScenes(SceneList &scenes);
 void addArabicScenes(SceneList &scenes);
+void addWinAppsScenes(SceneList &scenes);
