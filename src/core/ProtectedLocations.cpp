@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 const QLatin1Char kSeparator('\\');
@@ -261,4 +263,18 @@ QString ProtectedLocations::coveredLocation(const QString &path) const
             return m_locations.at(i);
     }
     return {};
+}
+
+int ProtectedLocations::componentsBelowProtected(const QString &path) const
+{
+    const QString key = normalized(path);
+    auto count = [](const QString &text) { return int(text.split(kSeparator, Qt::SkipEmptyParts).size()); };
+    const int total = count(key);
+    // The root part ("c:" or "\\host\share") is protected in any case.
+    int innermost = hasDriveLetter(key) ? 1 : key.startsWith(QLatin1String("\\\\")) ? 2 : 0;
+    for (const QString &location : m_normalized) {
+        if (key != location && isInsideOrEqual(key, location))
+            innermost = std::max(innermost, count(location));
+    }
+    return std::max(1, total - innermost);
 }

@@ -32,6 +32,13 @@ public:
     // when path covers none.
     QString coveredLocation(const QString &path) const;
 
+    // How many trailing components of path lie below the innermost protected
+    // location (or drive or share root) that holds it: "C:\\Users\\Ann\\AppData
+    // \\Local\\Temp\\x" gives 2. No other program can swap a protected folder
+    // for a link, but anything below one it may; the removal engine opens
+    // these components without following links. At least 1.
+    int componentsBelowProtected(const QString &path) const;
+
     // Every listed location in Windows form, without trailing separators.
     QStringList locations() const { return m_locations; }
 

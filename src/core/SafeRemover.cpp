@@ -7,10 +7,8 @@
 
 namespace {
 
-bool isProtected(const QString &path)
+bool isProtected(const ProtectedLocations &locations, const QString &path)
 {
-    // Read afresh: profiles and known folders can change while the program runs.
-    const ProtectedLocations locations = ProtectedLocations::forThisMachine();
     if (!locations.covers(path))
         return false;
     qWarning() << "[SafeRemover] refused a protected location" << path << locations.coveredLocation(path);
@@ -37,18 +35,27 @@ SafeRemover::Outcome refusedOutcome()
 
 } // namespace
 
+// Read afresh for every call: profiles and known folders can change while the
+// program runs. Everything below the innermost protected folder holding the
+// target is opened without following links, so a parent swapped for a
+// junction (a browser profile, AppData\Local\Temp's parent) refuses the
+// removal instead of redirecting it.
 SafeRemover::Outcome SafeRemover::empty(const QString &folder)
 {
-    if (isProtected(folder))
+    const ProtectedLocations locations = ProtectedLocations::forThisMachine();
+    if (isProtected(locations, folder))
         return refusedOutcome();
-    return outcomeOf(platform::emptyFolder(folder.toStdWString()), true);
+    const auto tail = std::size_t(locations.componentsBelowProtected(folder));
+    return outcomeOf(platform::emptyFolder(folder.toStdWString(), tail), true);
 }
 
 SafeRemover::Outcome SafeRemover::remove(const QString &path)
 {
-    if (isProtected(path))
+    const ProtectedLocations locations = ProtectedLocations::forThisMachine();
+    if (isProtected(locations, path))
         return refusedOutcome();
-    return outcomeOf(platform::removeTree(path.toStdWString()), false);
+    const auto tail = std::size_t(locations.componentsBelowProtected(path));
+    return outcomeOf(platform::removeTree(path.toStdWString(), tail), false);
 }
 
 bool SafeRemover::emptyFolder(const QString &folder)

@@ -50,10 +50,16 @@ TreeCount measureTree(const std::wstring &path, int maxHelpers = 0,
 // Removes everything inside the folder at path and keeps the folder. Read-only
 // entries are removed too. A path that is a file or a link is refused
 // (kNotADirectory) and left alone: emptying it would mean going through it.
-TreeCount emptyFolder(const std::wstring &path);
+//
+// linkFreeTail extends that rule upwards: the folders holding the last
+// linkFreeTail components of path are opened one from the other without
+// following links, so a folder above the target that another program swapped
+// for a link refuses the operation too. Give it the number of components below
+// the innermost folder no other program can replace (a protected location).
+TreeCount emptyFolder(const std::wstring &path, std::size_t linkFreeTail = 1);
 
 // Removes path: a file or a link as itself (a dangling link included), a
-// folder with everything below it.
-TreeCount removeTree(const std::wstring &path);
+// folder with everything below it. linkFreeTail as for emptyFolder.
+TreeCount removeTree(const std::wstring &path, std::size_t linkFreeTail = 1);
 
 } // namespace platform

@@ -11,7 +11,11 @@
 //   using Handle;    an open folder: movable, isOpen(), closed on destruction
 //   using Identity;  what tells two folders apart (comparable with ==)
 //   static constexpr std::size_t kMaxOpenFolders;  handles one walk may hold
-//   static Root lookUp(const std::wstring &path);
+//   static bool isSeparator(wchar_t ch);
+//   static Name nameOf(const std::wstring &component);
+//   static Handle openByPath(const std::wstring &path);   a folder, by its path
+//   static Root inspect(Handle parent, Name name);
+//       what name is in parent (by the name alone when parent is not open)
 //   static bool list(const Handle &folder, std::vector<Entry<Name>> *entries);
 //   static Handle openFolder(const Handle &parent, const Name &name, Kind *actual, Identity *identity);
 //       relative to parent (or by the name alone when parent is not open,
@@ -27,6 +31,7 @@
 
 #include "platform/FileTree.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -306,10 +311,78 @@ private:
     TreeCount m_total;
 };
 
+// The starting path as an entry of its parent. The folders holding its last
+// linkFreeTail components (the entry itself and linkFreeTail - 1 folders above
+// it) are opened one from the other without following a link, so a folder
+// above the entry that was swapped for a link is refused (kNotADirectory)
+// instead of being gone through; only the part above them is looked up by name.
+template <typename B>
+Root<typename B::Handle, typename B::Name> lookUp(const std::wstring &givenPath, std::size_t linkFreeTail)
+{
+    using Handle = typename B::Handle;
+    Root<Handle, typename B::Name> root;
+    // Components as [start, end) ranges; separators may repeat.
+    std::vector<std::pair<std::size_t, std::size_t>> components;
+    for (std::size_t i = 0; i < givenPath.size();) {
+        if (B::isSeparator(givenPath[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < givenPath.size() && !B::isSeparator(givenPath[end]))
+            ++end;
+        components.emplace_back(i, end);
+        i = end;
+    }
+    if (components.empty() && givenPath.empty()) {
+        root.status = kPathNotFound;
+        return root;
+    }
+    // A drive ("C:") or a share ("\\host\share") is never opened below its root.
+    std::size_t fixed = 0;
+    if (!givenPath.empty() && !B::isSeparator(givenPath[0]))
+        fixed = 1; // "C:" or the first part of a relative path
+    else if (givenPath.size() > 1 && B::isSeparator(givenPath[0]) && B::isSeparator(givenPath[1]))
+        fixed = 2;
+    fixed = std::min(fixed, components.size());
+    const std::size_t take = std::min(std::max<std::size_t>(linkFreeTail, 1), components.size() - fixed);
+    if (take == 0) {
+        // The path is a root: there is no parent to open it from.
+        std::wstring whole = givenPath;
+        return B::inspect(Handle(), B::nameOf(whole));
+    }
+    const std::size_t first = components.size() - take;
+    std::size_t baseEnd = components[first].first;
+    // Keep the separator of a root ("/", "C:\"), drop the others.
+    while (baseEnd > 1 && B::isSeparator(givenPath[baseEnd - 1]) && givenPath[baseEnd - 2] != L':'
+           && !B::isSeparator(givenPath[baseEnd - 2]))
+        --baseEnd;
+    Handle parent = baseEnd == 0 ? Handle() : B::openByPath(givenPath.substr(0, baseEnd));
+    if (baseEnd != 0 && !parent.isOpen()) {
+        root.status = kPathNotFound;
+        return root;
+    }
+    for (std::size_t i = first; i + 1 < components.size(); ++i) {
+        const auto [start, end] = components[i];
+        Kind actual = Kind::Folder;
+        typename B::Identity identity{};
+        Handle next = B::openFolder(parent, B::nameOf(givenPath.substr(start, end - start)), &actual, &identity);
+        if (!next.isOpen()) {
+            root.status = actual == Kind::Missing ? kPathNotFound
+                          : actual == Kind::Folder ? kAccessDenied
+                                                   : kNotADirectory;
+            return root;
+        }
+        parent = std::move(next);
+    }
+    const auto [start, end] = components.back();
+    return B::inspect(std::move(parent), B::nameOf(givenPath.substr(start, end - start)));
+}
+
 template <typename B>
 TreeCount measure(const std::wstring &path, int maxHelpers, const TreeHelperStarter &startHelper)
 {
-    auto root = B::lookUp(path);
+    auto root = lookUp<B>(path, 1);
     TreeCount count;
     count.status = root.status;
     if (root.kind == Kind::File) {
@@ -333,9 +406,9 @@ TreeCount measure(const std::wstring &path, int maxHelpers, const TreeHelperStar
 }
 
 template <typename B>
-TreeCount emptyFolder(const std::wstring &path)
+TreeCount emptyFolder(const std::wstring &path, std::size_t linkFreeTail)
 {
-    auto root = B::lookUp(path);
+    auto root = lookUp<B>(path, linkFreeTail);
     TreeCount count;
     count.status = root.status;
     if (root.status != kSuccess)
@@ -356,9 +429,9 @@ TreeCount emptyFolder(const std::wstring &path)
 }
 
 template <typename B>
-TreeCount removeTree(const std::wstring &path)
+TreeCount removeTree(const std::wstring &path, std::size_t linkFreeTail)
 {
-    auto root = B::lookUp(path);
+    auto root = lookUp<B>(path, linkFreeTail);
     TreeCount count;
     count.status = root.status;
     if (root.status != kSuccess)

@@ -197,6 +197,7 @@ private slots:
     void protectedTemp();
     void discoveryNeverFollowsLinks();
     void danglingMrtLogIsRemoved();
+    void profileSwappedForALinkAfterDiscovery();
 };
 
 void TestCleanupScanner::elevenCategoriesWhateverExists_data()
@@ -864,6 +865,32 @@ void TestCleanupScanner::danglingMrtLogIsRemoved()
     QVERIFY(signals_.waitForCleans(1));
     QVERIFY(!QFileInfo(log).isSymLink());
     QVERIFY(!QFileInfo::exists(log));
+}
+
+// Discovery happens once, at start; a profile folder replaced by a link to
+// Documents\Work afterwards must not make the clean empty Work\Cache.
+void TestCleanupScanner::profileSwappedForALinkAfterDiscovery()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    CanaryFiles canaries;
+    const QString work = machine.hostPath(QStringLiteral("C:/Users/demo/Documents/Work"));
+    QVERIFY(!canaries.plantIn(work + QStringLiteral("/Cache")).isEmpty());
+    QVERIFY(!canaries.plantIn(work + QStringLiteral("/Code Cache")).isEmpty());
+    const QString profile = machine.hostPath(kLocal + QStringLiteral("/Google/Chrome/User Data/Default"));
+    QVERIFY(machine.addFile(kLocal + QStringLiteral("/Google/Chrome/User Data/Default/Cache/data_1"), 100));
+    QVERIFY(machine.addFile(kLocal + QStringLiteral("/Google/Chrome/User Data/Default/Code Cache/js/x"), 100));
+
+    CleanupScanner scanner;
+    QCOMPARE(scanner.category(2).paths.size(), 2);
+    QVERIFY(QDir().rename(profile, profile + QStringLiteral(".old")));
+    QVERIFY(QFile::link(work, profile));
+
+    SignalLog log(&scanner);
+    scanner.clean({2});
+    QVERIFY(log.waitForCleans(1));
+    QCOMPARE(log.lastFreed, qint64(0));
+    QVERIFY2(canaries.allIntact(), qPrintable(canaries.damaged().join(QStringLiteral(", "))));
 }
 
 int runCleanupScannerTests(int argc, char **argv)

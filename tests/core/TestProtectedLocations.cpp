@@ -15,6 +15,8 @@ private slots:
     void coversLocationsAndTheirParents_data();
     void coversLocationsAndTheirParents();
     void machineListHasEveryProfileAndRedirectedFolder();
+    void componentsBelowTheInnermostLocation_data();
+    void componentsBelowTheInnermostLocation();
     void safeComponents_data();
     void safeComponents();
 };
@@ -53,6 +55,30 @@ void TestProtectedLocations::coversLocationsAndTheirParents()
                                         QStringLiteral("C:\\Users\\Ann\\Downloads")});
     QCOMPARE(locations.covers(path), covered);
     QCOMPARE(locations.coveredLocation(path).isEmpty(), !covered || path.isEmpty() || path == QLatin1String("Temp"));
+}
+
+void TestProtectedLocations::componentsBelowTheInnermostLocation_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("components");
+
+    QTest::newRow("browser cache below the profile's Local folder")
+        << "C:\\Users\\Ann\\AppData\\Local\\Google\\Chrome\\User Data\\Default\\Cache" << 5;
+    QTest::newRow("TEMP below Local") << "C:/Users/Ann/AppData/Local/Temp" << 1;
+    QTest::newRow("a folder of Documents") << "C:\\Users\\Ann\\Documents\\Old\\Drafts" << 2;
+    QTest::newRow("below the drive root only") << "C:\\Windows.old\\Users" << 2;
+    QTest::newRow("a share") << "\\\\server\\share\\cache\\x" << 2;
+    QTest::newRow("a protected location itself") << "C:\\Users\\Ann" << 1;
+}
+
+void TestProtectedLocations::componentsBelowTheInnermostLocation()
+{
+    QFETCH(QString, path);
+    QFETCH(int, components);
+    const ProtectedLocations locations({QStringLiteral("C:\\Users"), QStringLiteral("C:\\Users\\Ann"),
+                                        QStringLiteral("C:\\Users\\Ann\\AppData\\Local"),
+                                        QStringLiteral("C:\\Users\\Ann\\Documents")});
+    QCOMPARE(locations.componentsBelowProtected(path), components);
 }
 
 void TestProtectedLocations::machineListHasEveryProfileAndRedirectedFolder()

@@ -101,37 +101,25 @@ struct PosixTree
     // Well below the usual limit of 1024 descriptors, for walks in parallel.
     static constexpr std::size_t kMaxOpenFolders = 48;
 
-    static filetree::Root<Handle, Name> lookUp(const std::wstring &widePath)
+    static bool isSeparator(wchar_t ch) { return ch == L'/'; }
+    static Name nameOf(const std::wstring &component) { return emulated::toUtf8(component); }
+
+    static Handle openByPath(const std::wstring &path)
+    {
+        return Descriptor(::open(emulated::toUtf8(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    }
+
+    static filetree::Root<Handle, Name> inspect(Handle parent, Name name)
     {
         filetree::Root<Handle, Name> root;
-        std::string path = emulated::toUtf8(widePath);
-        // A trailing separator would make the system resolve a link in the
-        // last component.
-        while (path.size() > 1 && path.back() == '/')
-            path.pop_back();
-        if (path.empty()) {
-            root.status = kPathNotFound;
-            return root;
-        }
-        const std::size_t slash = path.rfind('/');
-        if (slash != std::string::npos && path != "/") {
-            const std::string parentPath = slash == 0 ? std::string("/") : path.substr(0, slash);
-            root.parent = Descriptor(::open(parentPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-            if (!root.parent.isOpen()) {
-                root.status = errno == ENOENT || errno == ENOTDIR ? kPathNotFound : kAccessDenied;
-                return root;
-            }
-            root.name = path.substr(slash + 1);
-        } else {
-            root.name = path;
-        }
         struct stat status;
-        if (::fstatat(base(root.parent), root.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-            root.status = errno == ENOENT ? kFileNotFound : kAccessDenied;
-            return root;
-        }
-        root.kind = kindOf(status.st_mode);
+        if (::fstatat(base(parent), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+            root.status = errno == ENOENT || errno == ENOTDIR ? kFileNotFound : kAccessDenied;
+        else
+            root.kind = kindOf(status.st_mode);
         root.size = root.kind == Kind::File ? std::uint64_t(status.st_size) : 0;
+        root.parent = std::move(parent);
+        root.name = std::move(name);
         return root;
     }
 
@@ -274,14 +262,14 @@ TreeCount measureTree(const std::wstring &path, int maxHelpers, const TreeHelper
     return filetree::measure<PosixTree>(path, maxHelpers, startHelper);
 }
 
-TreeCount emptyFolder(const std::wstring &path)
+TreeCount emptyFolder(const std::wstring &path, std::size_t linkFreeTail)
 {
-    return filetree::emptyFolder<PosixTree>(path);
+    return filetree::emptyFolder<PosixTree>(path, linkFreeTail);
 }
 
-TreeCount removeTree(const std::wstring &path)
+TreeCount removeTree(const std::wstring &path, std::size_t linkFreeTail)
 {
-    return filetree::removeTree<PosixTree>(path);
+    return filetree::removeTree<PosixTree>(path, linkFreeTail);
 }
 
 } // namespace platform

@@ -212,31 +212,33 @@ struct Win32Tree
     using Identity = NoIdentity;
     static constexpr std::size_t kMaxOpenFolders = std::size_t(-1);
 
-    static filetree::Root<Handle, Name> lookUp(const std::wstring &givenPath)
+    static bool isSeparator(wchar_t ch) { return ch == L'\\' || ch == L'/'; }
+    static Name nameOf(const std::wstring &component) { return component; }
+
+    static Handle openByPath(const std::wstring &path)
+    {
+        HANDLE handle = CreateFileW(path.c_str(), FILE_LIST_DIRECTORY | FILE_TRAVERSE | FILE_READ_ATTRIBUTES | SYNCHRONIZE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        return handle == INVALID_HANDLE_VALUE ? Handle() : Handle(handle);
+    }
+
+    static filetree::Root<Handle, Name> inspect(Handle parent, Name name)
     {
         filetree::Root<Handle, Name> root;
-        std::wstring path = givenPath;
-        // A trailing separator would resolve a link in the last component;
-        // a drive root ("C:\") keeps its separator.
-        while (path.size() > 1 && (path.back() == L'\\' || path.back() == L'/')
-               && path[path.size() - 2] != L':')
-            path.pop_back();
-        root.name = path;
-        if (path.empty()) {
-            root.status = kPathNotFound;
-            return root;
-        }
         FolderHandle entry;
-        const DWORD error = openEntry(FolderHandle(), path, FILE_READ_ATTRIBUTES, 0, &entry);
+        const DWORD error = openEntry(parent, name, FILE_READ_ATTRIBUTES, 0, &entry);
         DWORD attributes = 0;
         if (error != ERROR_SUCCESS || !attributesOf(entry.get(), &attributes)) {
             root.status = error == ERROR_SUCCESS ? Status(GetLastError()) : Status(error);
-            return root;
+        } else {
+            root.kind = kindOf(attributes);
+            LARGE_INTEGER size{};
+            if (root.kind == Kind::File && GetFileSizeEx(entry.get(), &size))
+                root.size = std::uint64_t(size.QuadPart);
         }
-        root.kind = kindOf(attributes);
-        LARGE_INTEGER size{};
-        if (root.kind == Kind::File && GetFileSizeEx(entry.get(), &size))
-            root.size = std::uint64_t(size.QuadPart);
+        root.parent = std::move(parent);
+        root.name = std::move(name);
         return root;
     }
 
@@ -328,14 +330,14 @@ TreeCount measureTree(const std::wstring &path, int maxHelpers, const TreeHelper
     return filetree::measure<Win32Tree>(path, maxHelpers, startHelper);
 }
 
-TreeCount emptyFolder(const std::wstring &path)
+TreeCount emptyFolder(const std::wstring &path, std::size_t linkFreeTail)
 {
-    return filetree::emptyFolder<Win32Tree>(path);
+    return filetree::emptyFolder<Win32Tree>(path, linkFreeTail);
 }
 
-TreeCount removeTree(const std::wstring &path)
+TreeCount removeTree(const std::wstring &path, std::size_t linkFreeTail)
 {
-    return filetree::removeTree<Win32Tree>(path);
+    return filetree::removeTree<Win32Tree>(path, linkFreeTail);
 }
 
 } // namespace platform

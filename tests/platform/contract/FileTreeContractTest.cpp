@@ -219,6 +219,31 @@ TEST_F(FileTreeContract, EmptyAndRemoveTakeLinksAsThemselves)
     EXPECT_TRUE(canaries.damaged().empty());
 }
 
+// A folder above the target swapped for a link: within the link-free tail the
+// operation is refused; above it the path is trusted as given.
+TEST_F(FileTreeContract, LinkAboveTheTargetRefusesWithinTheLinkFreeTail)
+{
+    Canaries canaries;
+    ASSERT_TRUE(canaries.plant(m_root / "Work" / "Cache" / "keep.txt"));
+    ASSERT_TRUE(writeFile(m_root / "User Data" / "Default" / "Cache" / "junk.tmp", "junk"));
+    std::string why;
+    if (!makeLink(LinkKind::Symlink, m_root / "Work", m_root / "User Data" / "Profile 9", &why))
+        GTEST_SKIP() << "this system cannot create " << why;
+
+    const std::wstring linked = text(m_root / "User Data" / "Profile 9" / "Cache");
+    for (std::size_t tail : {2u, 3u}) {
+        EXPECT_EQ(emptyFolder(linked, tail).status, kNotADirectory) << tail;
+        EXPECT_EQ(removeTree(linked, tail).status, kNotADirectory) << tail;
+        EXPECT_EQ(removeTree(linked + L"/keep.txt", tail + 1).status, kNotADirectory) << tail;
+    }
+    EXPECT_TRUE(canaries.damaged().empty());
+
+    const TreeCount real = emptyFolder(text(m_root / "User Data" / "Default" / "Cache"), 3);
+    EXPECT_EQ(real.status, kSuccess);
+    EXPECT_EQ(real.bytes, 4u);
+    EXPECT_TRUE(fs::is_empty(m_root / "User Data" / "Default" / "Cache"));
+}
+
 TEST_F(FileTreeContract, ReadOnlyEntriesAreRemoved)
 {
     const fs::path tree = m_root / "Tree";
