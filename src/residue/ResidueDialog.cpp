@@ -1,6 +1,359 @@
 #include "residue/ResidueDialog.h"
 
-ResidueDialog::ResidueDialog(QWidget *parent)
+#include "residue/ResidueRowWidget.h"
+#include "residue/ResidueScanner.h"
+#include "residue/ResidueText.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QDebug>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kStartDelayMs = 100;
+
+const char *const kHeaderStyle =
+    "background: qlineargradient(x1:0,y1:0,x2:1,y2:0,  stop:0 #1d4ed8, stop:1 #0ea5e9);"
+    "border-top-left-radius:16px; border-top-right-radius:16px;";
+const char *const kTitleStyle = "font-size:15px; font-weight:700; color:white; background:transparent;";
+const char *const kCloseStyle =
+    "QPushButton { background:rgba(255,255,255,0.15); color:white;  border:none; border-radius:8px; "
+    "font-size:13px; }QPushButton:hover { background:rgba(255,255,255,0.30); }";
+const char *const kScanIconStyle = "font-size:44px; background:transparent;";
+const char *const kScanHeadingStyle = "font-size:14px; font-weight:600; color:#1e40af; background:transparent;";
+const char *const kProgressStyle =
+    "QProgressBar { background:#dbeafe; border:none; border-radius:3px; }"
+    "QProgressBar::chunk { background:#2563eb; border-radius:3px; }";
+const char *const kStatusStyle = "font-size:12px; color:#64748b; background:transparent;";
+const char *const kToolbarStyle = "background:#f8faff; border-bottom:1px solid #e2e8f0;";
+const char *const kSummaryStyle = "font-size:13px; font-weight:600; color:#1e40af; background:transparent;";
+const char *const kSelectAllStyle =
+    "QPushButton { background:#f0f9ff; border:1px solid #bfdbfe;  border-radius:6px; color:#1d4ed8; "
+    "font-size:12px; padding:0 12px; }QPushButton:hover { background:#dbeafe; }";
+const char *const kDeselectAllStyle =
+    "QPushButton { background:#f8fafc; border:1px solid #e2e8f0;  border-radius:6px; color:#475569; "
+    "font-size:12px; padding:0 12px; }QPushButton:hover { background:#f1f5f9; }";
+const char *const kScrollStyle =
+    "QScrollBar:vertical { background:#f8fafc; width:4px; border-radius:2px; }"
+    "QScrollBar::handle:vertical { background:#bfdbfe; border-radius:2px; }"
+    "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height:0; }";
+const char *const kFooterStyle =
+    "background:white; border-top:1px solid #e2e8f0;"
+    "border-bottom-left-radius:16px; border-bottom-right-radius:16px;";
+const char *const kCancelStyle =
+    "QPushButton { background:#f8fafc; border:1px solid #e2e8f0;  border-radius:8px; color:#475569; "
+    "font-size:13px; padding:0 20px; }QPushButton:hover { background:#f0f9ff; border-color:#bfdbfe; "
+    "color:#1d4ed8; }";
+const char *const kCleanStyle =
+    "QPushButton { background: qlineargradient(x1:0,y1:0,x2:1,y2:0,    stop:0 #2563eb, stop:1 #0ea5e9);  "
+    "color:white; border:none; border-radius:8px;  font-size:13px; font-weight:600; padding:0 24px; }"
+    "QPushButton:hover { background: qlineargradient(x1:0,y1:0,x2:1,y2:0,    stop:0 #1d4ed8, stop:1 #0284c7); }"
+    "QPushButton:disabled { background:#bfdbfe; color:white; }";
+const char *const kEmptyStyle =
+    "font-size:14px; font-weight:600; color:#059669;background:transparent; padding:40px;";
+
+QString sheet(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+QLabel *styledLabel(const QString &text, const char *css, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setStyleSheet(sheet(css));
+    return label;
+}
+
+} // namespace
+
+ResidueDialog::ResidueDialog(const QList<InstalledApp> &installed, QWidget *parent)
     : QDialog(parent)
 {
+    setUp();
+    QStringList names;
+    QStringList publishers;
+    for (const InstalledApp &app : installed) {
+        names.append(app.name);
+        publishers.append(app.publisher);
+    }
+    m_scanner->setInstalledApps(names, publishers);
+    buildInterface();
+    m_startAction = [this] { m_scanner->scan(); };
+}
+
+ResidueDialog::ResidueDialog(const QList<UninstalledApp> &history, QWidget *parent)
+    : QDialog(parent)
+{
+    setUp();
+    buildInterface();
+    m_startAction = [this, history] { m_scanner->scanForApps(history); };
+}
+
+ResidueDialog::~ResidueDialog()
+{
+    qDebug() << "[ResidueDialog] ~ResidueDialog()";
+    m_scanner->stopScan();
+}
+
+void ResidueDialog::setUp()
+{
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(680, 560);
+    m_scanner = new ResidueScanner(this);
+    connect(m_scanner, &ResidueScanner::scanProgress, this, &ResidueDialog::onScanProgress, Qt::QueuedConnection);
+    connect(m_scanner, &ResidueScanner::scanFinished, this, &ResidueDialog::onScanFinished, Qt::QueuedConnection);
+    connect(m_scanner, &ResidueScanner::cleanProgress, this, &ResidueDialog::onCleanProgress, Qt::QueuedConnection);
+    connect(m_scanner, &ResidueScanner::cleanFinished, this, &ResidueDialog::onCleanFinished, Qt::QueuedConnection);
+}
+
+void ResidueDialog::buildInterface()
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(16, 16, 16, 16);
+
+    auto *container = new QWidget(this);
+    container->setObjectName(QStringLiteral("ResidueContainer"));
+    container->setStyleSheet(QStringLiteral("QWidget#ResidueContainer { background:white; border-radius:16px; }"));
+    auto *shadow = new QGraphicsDropShadowEffect(container);
+    shadow->setBlurRadius(40);
+    shadow->setOffset(0, 8);
+    shadow->setColor(QColor(0, 0, 0, 50));
+    container->setGraphicsEffect(shadow);
+    outer->addWidget(container);
+
+    auto *layout = new QVBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(buildHeader());
+    m_scanningPanel = buildScanningPanel();
+    layout->addWidget(m_scanningPanel, 1);
+    m_resultsPanel = buildResultsPanel();
+    m_resultsPanel->hide();
+    layout->addWidget(m_resultsPanel, 1);
+    layout->addWidget(buildFooter());
+}
+
+QWidget *ResidueDialog::buildHeader()
+{
+    auto *header = new QWidget;
+    header->setFixedHeight(56);
+    header->setStyleSheet(sheet(kHeaderStyle));
+    auto *layout = new QHBoxLayout(header);
+    layout->setContentsMargins(20, 0, 12, 0);
+    layout->addWidget(styledLabel(tr("🧹  Clean Residues"), kTitleStyle, header));
+    layout->addStretch();
+    auto *closeButton = new QPushButton(QStringLiteral("✕"), header);
+    closeButton->setObjectName(QStringLiteral("ResidueCloseButton"));
+    closeButton->setFixedSize(30, 30);
+    closeButton->setStyleSheet(sheet(kCloseStyle));
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(closeButton);
+    return header;
+}
+
+QWidget *ResidueDialog::buildScanningPanel()
+{
+    auto *panel = new QWidget;
+    auto *layout = new QVBoxLayout(panel);
+    layout->setAlignment(Qt::AlignCenter);
+    layout->setSpacing(16);
+
+    QLabel *icon = styledLabel(QStringLiteral("🔍"), kScanIconStyle, panel);
+    icon->setAlignment(Qt::AlignCenter);
+    layout->addWidget(icon);
+    QLabel *heading = styledLabel(tr("Scanning for residue files..."), kScanHeadingStyle, panel);
+    heading->setAlignment(Qt::AlignCenter);
+    layout->addWidget(heading);
+
+    m_progressBar = new QProgressBar(panel);
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setValue(0);
+    m_progressBar->setFixedSize(300, 6);
+    m_progressBar->setTextVisible(false);
+    m_progressBar->setStyleSheet(sheet(kProgressStyle));
+    layout->addWidget(m_progressBar, 0, Qt::AlignCenter);
+
+    m_statusLabel = styledLabel(tr("Initializing..."), kStatusStyle, panel);
+    m_statusLabel->setAlignment(Qt::AlignCenter);
+    // Status lines name programs and folders: shown as plain text.
+    m_statusLabel->setTextFormat(Qt::PlainText);
+    layout->addWidget(m_statusLabel);
+    return panel;
+}
+
+QWidget *ResidueDialog::buildResultsPanel()
+{
+    auto *panel = new QWidget;
+    auto *layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto *toolbar = new QWidget(panel);
+    toolbar->setFixedHeight(44);
+    toolbar->setStyleSheet(sheet(kToolbarStyle));
+    auto *toolbarLayout = new QHBoxLayout(toolbar);
+    toolbarLayout->setContentsMargins(20, 0, 20, 0);
+    toolbarLayout->setSpacing(8);
+    m_summaryLabel = styledLabel(tr("Scanning..."), kSummaryStyle, toolbar);
+    toolbarLayout->addWidget(m_summaryLabel);
+    toolbarLayout->addStretch();
+    auto *selectAllButton = new QPushButton(tr("Select All"), toolbar);
+    selectAllButton->setFixedHeight(26);
+    selectAllButton->setStyleSheet(sheet(kSelectAllStyle));
+    connect(selectAllButton, &QPushButton::clicked, this, [this] { setAllChecked(true); });
+    toolbarLayout->addWidget(selectAllButton);
+    auto *deselectAllButton = new QPushButton(tr("Deselect All"), toolbar);
+    deselectAllButton->setFixedHeight(26);
+    deselectAllButton->setStyleSheet(sheet(kDeselectAllStyle));
+    connect(deselectAllButton, &QPushButton::clicked, this, [this] { setAllChecked(false); });
+    toolbarLayout->addWidget(deselectAllButton);
+    layout->addWidget(toolbar);
+
+    m_scrollArea = new QScrollArea(panel);
+    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setStyleSheet(sheet(kScrollStyle));
+    m_listContainer = new QWidget;
+    m_listContainer->setObjectName(QStringLiteral("ResidueList"));
+    m_listContainer->setStyleSheet(QStringLiteral("background:white;"));
+    m_listLayout = new QVBoxLayout(m_listContainer);
+    m_listLayout->setContentsMargins(0, 0, 0, 0);
+    m_listLayout->setSpacing(0);
+    m_listLayout->addStretch();
+    m_scrollArea->setWidget(m_listContainer);
+    layout->addWidget(m_scrollArea, 1);
+    return panel;
+}
+
+QWidget *ResidueDialog::buildFooter()
+{
+    auto *footer = new QWidget;
+    footer->setFixedHeight(60);
+    footer->setStyleSheet(sheet(kFooterStyle));
+    auto *layout = new QHBoxLayout(footer);
+    layout->setContentsMargins(20, 0, 20, 0);
+    layout->setSpacing(12);
+    auto *cancelButton = new QPushButton(tr("Cancel"), footer);
+    cancelButton->setFixedHeight(34);
+    cancelButton->setStyleSheet(sheet(kCancelStyle));
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addWidget(cancelButton);
+    layout->addStretch();
+    m_cleanButton = new QPushButton(tr("🗑  Clean Selected"), footer);
+    m_cleanButton->setObjectName(QStringLiteral("ResidueCleanButton"));
+    m_cleanButton->setEnabled(false);
+    m_cleanButton->setFixedHeight(34);
+    m_cleanButton->setStyleSheet(sheet(kCleanStyle));
+    connect(m_cleanButton, &QPushButton::clicked, this, &ResidueDialog::onCleanClicked);
+    layout->addWidget(m_cleanButton);
+    return footer;
+}
+
+void ResidueDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_started || !m_startAction)
+        return;
+    m_started = true;
+    QTimer::singleShot(kStartDelayMs, this, [this] { m_startAction(); });
+}
+
+void ResidueDialog::onScanProgress(int pct, QString path)
+{
+    m_progressBar->setValue(pct);
+    m_statusLabel->setText(ResidueText::elidedStatus(path));
+}
+
+void ResidueDialog::onScanFinished(qint64 total)
+{
+    m_scanningPanel->hide();
+    m_resultsPanel->show();
+    fillList();
+    if (m_scanner->count() > 0) {
+        m_summaryLabel->setText(tr("Found <b>%1</b> items  ·  <b>%2</b> reclaimable")
+                                    .arg(m_scanner->count())
+                                    .arg(formatResidueSize(total)));
+        m_cleanButton->setEnabled(true);
+    } else {
+        m_summaryLabel->setText(tr("No residue files found"));
+        m_cleanButton->setEnabled(false);
+    }
+}
+
+void ResidueDialog::fillList()
+{
+    while (m_listLayout->count() > 1) {
+        QLayoutItem *entry = m_listLayout->takeAt(0);
+        delete entry->widget();
+        delete entry;
+    }
+    m_rows.clear();
+    const int count = m_scanner->count();
+    for (int i = 0; i < count; ++i) {
+        auto *row = new ResidueRowWidget(m_scanner->item(i), i, m_listContainer);
+        row->setStyleSheet(QStringLiteral("border-bottom:1px solid #f1f5f9;"));
+        m_listLayout->insertWidget(m_listLayout->count() - 1, row);
+        m_rows.append(row);
+    }
+    if (count == 0) {
+        QLabel *empty = styledLabel(tr("✅  No residue files found!"), kEmptyStyle, m_listContainer);
+        empty->setAlignment(Qt::AlignCenter);
+        m_listLayout->insertWidget(0, empty);
+    }
+}
+
+void ResidueDialog::setAllChecked(bool checked)
+{
+    for (ResidueRowWidget *row : std::as_const(m_rows)) {
+        if (auto *box = row->findChild<QCheckBox *>())
+            box->setChecked(checked);
+    }
+}
+
+void ResidueDialog::onCleanClicked()
+{
+    QList<int> indices;
+    for (ResidueRowWidget *row : std::as_const(m_rows)) {
+        const auto *box = row->findChild<QCheckBox *>();
+        if (box && box->isChecked())
+            indices.append(row->index());
+    }
+    if (indices.isEmpty())
+        return;
+    m_resultsPanel->hide();
+    m_scanningPanel->show();
+    m_statusLabel->setText(tr("Cleaning..."));
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setValue(0);
+    m_cleanButton->setEnabled(false);
+    m_scanner->clean(indices);
+}
+
+void ResidueDialog::onCleanProgress(int pct)
+{
+    m_progressBar->setValue(pct);
+    m_statusLabel->setText(tr("Cleaning... %1%").arg(pct));
+}
+
+void ResidueDialog::onCleanFinished(qint64 freed)
+{
+    m_resultsPanel->hide();
+    m_scanningPanel->show();
+    m_statusLabel->setText(tr("✅  Cleaned — freed %1").arg(formatResidueSize(freed)));
+    m_progressBar->setValue(100);
+    m_cleanButton->setText(tr("Done ✓"));
+    m_cleanButton->setEnabled(true);
+    disconnect(m_cleanButton, &QPushButton::clicked, this, &ResidueDialog::onCleanClicked);
+    connect(m_cleanButton, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -1,11 +1,68 @@
 #pragma once
 
-#include <QDialog>
+#include "uninstall/InstalledApp.h"
+#include "uninstall/UninstalledApp.h"
 
+#include <QDialog>
+#include <QList>
+
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+class ResidueRowWidget;
+class ResidueScanner;
+
+// The modal, frameless window in which the user reviews leftovers and removes
+// them. Opened with the installed programs it runs the global search; opened
+// with the uninstall history it searches for those programs' folders. The
+// search starts shortly after the dialog is first shown; closing the dialog
+// deletes it and stops whatever its scanner still runs.
 class ResidueDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit ResidueDialog(QWidget *parent = nullptr);
+    ResidueDialog(const QList<InstalledApp> &installed, QWidget *parent = nullptr);
+    ResidueDialog(const QList<UninstalledApp> &history, QWidget *parent = nullptr);
+    ~ResidueDialog() override;
+
+    ResidueScanner *scanner() const { return m_scanner; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private slots:
+    void onScanProgress(int pct, QString path);
+    void onScanFinished(qint64 total);
+    void onCleanProgress(int pct);
+    void onCleanFinished(qint64 freed);
+    void onCleanClicked();
+
+private:
+    void setUp();
+    void buildInterface();
+    QWidget *buildHeader();
+    QWidget *buildScanningPanel();
+    QWidget *buildResultsPanel();
+    QWidget *buildFooter();
+    void fillList();
+    void setAllChecked(bool checked);
+
+    ResidueScanner *m_scanner = nullptr;
+    QWidget *m_scanningPanel = nullptr;
+    QWidget *m_resultsPanel = nullptr;
+    QScrollArea *m_scrollArea = nullptr;
+    QWidget *m_listContainer = nullptr;
+    QVBoxLayout *m_listLayout = nullptr;
+    QLabel *m_summaryLabel = nullptr;
+    QLabel *m_statusLabel = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    QPushButton *m_cleanButton = nullptr;
+    QList<ResidueRowWidget *> m_rows;
+    std::function<void()> m_startAction;
+    bool m_started = false;
 };

@@ -1,6 +1,7 @@
 #include "uninstall/UninstallPage.h"
 
 #include "forceremove/ForceRemoveDialog.h"
+#include "residue/ResidueDialog.h"
 #include "uninstall/AppSizeText.h"
 #include "uninstall/UninstallManager.h"
 #include "uninstall/UninstallRowWidget.h"
@@ -576,20 +577,17 @@ void UninstallPage::onCleanResiduesButton()
         runResidueDialog(m_manager->apps());
 }
 
-// The residue dialog is not part of the program yet; until it is, the ways to
-// it say so instead of doing nothing.
+// The residue dialog deletes itself when it closes; exec() returns before that.
 bool UninstallPage::runResidueDialog(const QList<UninstalledApp> &history)
 {
-    Q_UNUSED(history);
-    QMessageBox::information(this, tr("Not Available"), tr("Residue cleanup is not available yet."));
-    return false;
+    auto *dialog = new ResidueDialog(history, this);
+    return dialog->exec() == QDialog::Accepted;
 }
 
 bool UninstallPage::runResidueDialog(const QList<InstalledApp> &inventory)
 {
-    Q_UNUSED(inventory);
-    QMessageBox::information(this, tr("Not Available"), tr("Residue cleanup is not available yet."));
-    return false;
+    auto *dialog = new ResidueDialog(inventory, this);
+    return dialog->exec() == QDialog::Accepted;
 }
 
 bool UninstallPage::runForceRemoveDialog(const InstalledApp &app)

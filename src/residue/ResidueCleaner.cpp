@@ -1,0 +1,72 @@
+#include "residue/ResidueCleaner.h"
+
+#include "core/FileLinks.h"
+#include "core/SafeRemover.h"
+#include "core/TreeSizer.h"
+
+#include <QDebug>
+#include <QFileInfo>
+
+ResidueCleaner::ResidueCleaner(ProtectedLocations protectedLocations, StopTest stopped, Progress progress)
+    : m_protected(std::move(protectedLocations))
+    , m_stopped(std::move(stopped))
+    , m_progress(std::move(progress))
+{
+}
+
+bool ResidueCleaner::mayClean(const ResidueItem &item) const
+{
+    if (m_protected.covers(item.path))
+        return false;
+    const QFileInfo info(item.path);
+    if (FileLinks::isLink(info))
+        return false;
+    // Cache, log and crash folders sit in an application folder that anybody
+    // may write to (C:/ProgramData): that folder must still be a folder.
+    if (item.category == CacheFiles || item.category == LogFiles || item.category == CrashReports) {
+        const QFileInfo vendor(info.absolutePath());
+        if (FileLinks::isLink(vendor) || !vendor.isDir())
+            return false;
+    }
+    return true;
+}
+
+qint64 ResidueCleaner::cleanOne(const ResidueItem &item) const
+{
+    if (!mayClean(item)) {
+        qWarning() << "[ResidueScanner] Failed to remove:" << item.path;
+        return 0;
+    }
+    if (item.category == OrphanedAppData) {
+        const qint64 size = TreeSizer::size(item.path);
+        if (!SafeRemover::removeTree(item.path)) {
+            // Part of it may have gone; a folder that stays is reported as not freed.
+            qWarning() << "[ResidueScanner] Failed to remove:" << item.path;
+            return 0;
+        }
+        return size;
+    }
+    // Measured again afterwards rather than counted while removing: what could
+    // not be removed is still there and is not freed.
+    const qint64 before = TreeSizer::size(item.path);
+    SafeRemover::emptyFolder(item.path);
+    return qMax<qint64>(0, before - TreeSizer::size(item.path));
+}
+
+bool ResidueCleaner::clean(const QList<ResidueItem> &items, const QList<int> &indices)
+{
+    m_freed = 0;
+    const int n = int(indices.size());
+    for (int k = 0; k < n; ++k) {
+        if (m_stopped())
+            return false;
+        const int index = indices.at(k);
+        if (index < 0 || index >= items.size())
+            continue;
+        m_freed += cleanOne(items.at(index));
+        if (m_stopped())
+            return false;
+        m_progress((k + 1) * 100 / n);
+    }
+    return !m_stopped();
+}

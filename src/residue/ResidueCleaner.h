@@ -1,0 +1,39 @@
+#pragma once
+
+#include "residue/ResidueItem.h"
+
+#include "core/ProtectedLocations.h"
+
+#include <QList>
+
+#include <functional>
+
+// Removes the chosen residue items, inside the scanner's clean task. An
+// orphaned folder goes with everything in it; cache, log, crash and temporary
+// folders are emptied and stay. Only what really went counts as freed.
+class ResidueCleaner
+{
+public:
+    using StopTest = std::function<bool()>;
+    using Progress = std::function<void(int percent)>;
+
+    ResidueCleaner(ProtectedLocations protectedLocations, StopTest stopped, Progress progress);
+
+    // Cleans items[indices[k]] for every k in order; indices outside the list
+    // are passed over. False when stopped before the end.
+    bool clean(const QList<ResidueItem> &items, const QList<int> &indices);
+    qint64 freedBytes() const { return m_freed; }
+
+    // Whether the item may still be touched now: not a protected location, not
+    // a link, and (for a folder inside an application folder) not reached
+    // through a link that replaced the application folder since the search.
+    bool mayClean(const ResidueItem &item) const;
+
+private:
+    qint64 cleanOne(const ResidueItem &item) const;
+
+    ProtectedLocations m_protected;
+    StopTest m_stopped;
+    Progress m_progress;
+    qint64 m_freed = 0;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "residue/ResidueItem.h"
+
+#include <QWidget>
+
+class QCheckBox;
+
+// One residue item in the dialog's list: check box, category icon, shortened
+// path over owner, tag and badge, and the size. The row keeps only the item's
+// index; the dialog reads the check box to know what to clean.
+class ResidueRowWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ResidueRowWidget(const ResidueItem &item, int index, QWidget *parent = nullptr);
+
+    int index() const { return m_index; }
+    QCheckBox *checkBox() const { return m_checkBox; }
+
+    // Icon, background colour and tag of a category; empty for an unknown one.
+    static QString categoryIcon(int category);
+    static QString categoryColour(int category);
+    static QString categoryTag(int category);
+    // The size label's colour: red above 100 MiB, amber above 10 MiB, else grey.
+    static QString sizeColour(qint64 size);
+
+private:
+    int m_index;
+    QCheckBox *m_checkBox = nullptr;
+};

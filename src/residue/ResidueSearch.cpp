@@ -1,0 +1,396 @@
+#include "residue/ResidueSearch.h"
+
+#include "core/FileLinks.h"
+#include "core/PathNames.h"
+#include "core/VendorFolders.h"
+#include "core/TreeSizer.h"
+#include "core/WinPath.h"
+#include "residue/FolderActivity.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+// Top-level folders of C:/ProgramData that hold system or tool state, never
+// one program's leftovers.
+const QStringList &programDataSkipNames()
+{
+    static const QStringList names = {
+        QStringLiteral("package cache"), QStringLiteral("microsoft"), QStringLiteral("windows"),
+        QStringLiteral("packages"),      QStringLiteral("ssh"),       QStringLiteral("docker"),
+        QStringLiteral("ssl"),           QStringLiteral("chocolatey"),
+    };
+    return names;
+}
+
+const QStringList &cacheKeywords()
+{
+    static const QStringList names = {
+        QStringLiteral("cache"),    QStringLiteral("cacheddata"), QStringLiteral("cachedfiles"),
+        QStringLiteral("webcache"), QStringLiteral("gpucache"),   QStringLiteral("code cache"),
+        QStringLiteral("shader cache"),
+    };
+    return names;
+}
+
+const QStringList &logKeywords()
+{
+    static const QStringList names = {QStringLiteral("logs"), QStringLiteral("log"), QStringLiteral("logging")};
+    return names;
+}
+
+const QStringList &crashKeywords()
+{
+    static const QStringList names = {
+        QStringLiteral("crashreports"), QStringLiteral("crashpad"),   QStringLiteral("crash"),
+        QStringLiteral("minidumps"),    QStringLiteral("crashdumps"), QStringLiteral("breakpad"),
+    };
+    return names;
+}
+
+bool containsAny(const QString &text, const QStringList &parts)
+{
+    return std::any_of(parts.begin(), parts.end(), [&text](const QString &part) { return text.contains(part); });
+}
+
+// Immediate subfolders as the file system lists them. Links to folders are
+// left out: nothing is discovered through a link.
+QFileInfoList subfolders(const QString &folder, bool withHidden)
+{
+    QDir::Filters filters = QDir::Dirs | QDir::NoDotAndDotDot;
+    if (withHidden)
+        filters |= QDir::Hidden;
+    QFileInfoList found;
+    for (const QFileInfo &info : QDir(folder).entryInfoList(filters, QDir::NoSort)) {
+        if (!FileLinks::isLink(info))
+            found.append(info);
+    }
+    return found;
+}
+
+// A folder that is really there, not a link to one.
+bool isRealFolder(const QString &path)
+{
+    const QFileInfo info(path);
+    return !FileLinks::isLink(info) && info.isDir();
+}
+
+QString phaseText(const char *text)
+{
+    return QCoreApplication::translate("ResidueDialog", text);
+}
+
+bool hasDriveLetter(const QString &path)
+{
+    return path.size() >= 3 && path.at(0).isLetter() && path.at(0).unicode() < 128
+           && path.at(1) == QLatin1Char(':') && (path.at(2) == QLatin1Char('\\') || path.at(2) == QLatin1Char('/'));
+}
+
+} // namespace
+
+ResidueSearch::Roots ResidueSearch::Roots::forThisMachine()
+{
+    Roots roots;
+    roots.roaming = QDir::homePath() + QStringLiteral("/AppData/Roaming");
+    roots.local = QDir::homePath() + QStringLiteral("/AppData/Local");
+    roots.programData = WinPath::toHost(QStringLiteral("C:/ProgramData"));
+    roots.temp = {QDir::tempPath(), WinPath::toHost(QStringLiteral("C:/Windows/Temp"))};
+    return roots;
+}
+
+ResidueSearch::ResidueSearch(Roots roots, ProtectedLocations protectedLocations, StopTest stopped,
+                             Progress progress)
+    : m_roots(std::move(roots))
+    , m_protected(std::move(protectedLocations))
+    , m_stopped(std::move(stopped))
+    , m_progress(std::move(progress))
+{
+}
+
+qint64 ResidueSearch::totalBytes() const
+{
+    qint64 total = 0;
+    for (const ResidueItem &item : m_items)
+        total += item.size;
+    return total;
+}
+
+bool ResidueSearch::isKnownFolder(const QString &folderName, const QStringList &installedNames,
+                                  const QStringList &installedPublishers)
+{
+    const QString n = folderName.toLower().trimmed();
+    if (VendorFolders::isSharedVendorFolder(n))
+        return true;
+    for (const QString &installed : installedNames) {
+        if (installed.isEmpty())
+            continue;
+        const QString e = installed.toLower().trimmed();
+        if (e == n)
+            return true;
+        const qsizetype space = e.indexOf(QLatin1Char(' '));
+        const QString w = space < 0 ? e : e.left(space);
+        if (w.size() > 3 && (n.contains(w) || w.contains(n)))
+            return true;
+        if (n.size() > 4 && e.contains(n))
+            return true;
+    }
+    for (const QString &publisher : installedPublishers) {
+        if (publisher.isEmpty())
+            continue;
+        const QString lower = publisher.toLower();
+        const qsizetype space = lower.indexOf(QLatin1Char(' '));
+        const QString w = space < 0 ? lower : lower.left(space);
+        if (w.size() > 3 && n.contains(w))
+            return true;
+    }
+    return false;
+}
+
+QList<ResidueSearch::Candidate> ResidueSearch::candidateNames(const UninstalledApp &app)
+{
+    QList<Candidate> raw{{app.name, false}};
+    if (!app.publisher.isEmpty()) {
+        const QString first = app.publisher.split(QLatin1Char(' ')).value(0).trimmed();
+        if (first.size() >= 3 && first != app.name)
+            raw.append({first, true});
+    }
+    QString joined = app.name;
+    joined.remove(QLatin1Char(' '));
+    if (joined != app.name && joined.size() >= 4)
+        raw.append({joined, false});
+
+    QList<Candidate> kept;
+    QStringList seen;
+    for (const Candidate &candidate : std::as_const(raw)) {
+        if (seen.contains(candidate.name))
+            continue;
+        seen.append(candidate.name);
+        // The name becomes a path below a root: it must stay one plain folder
+        // name, and must not be a folder that vendors share between products.
+        if (!PathNames::isSafeComponent(candidate.name) || VendorFolders::isSharedVendorFolder(candidate.name))
+            continue;
+        kept.append(candidate);
+    }
+    return kept;
+}
+
+int ResidueSearch::classifySubfolder(const QString &folderName)
+{
+    const QString n = folderName.toLower();
+    if (containsAny(n, cacheKeywords()))
+        return CacheFiles;
+    if (containsAny(n, logKeywords()))
+        return LogFiles;
+    if (containsAny(n, crashKeywords()))
+        return CrashReports;
+    return 0;
+}
+
+QString ResidueSearch::installFolder(const QString &installLocation)
+{
+    QString text = installLocation.trimmed();
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+        text = text.mid(1, text.size() - 2).trimmed();
+    // Only a folder on a local drive: a relative text means nothing here, and a
+    // network share is nobody's leftover to delete from this machine.
+    if (!hasDriveLetter(text) || text.contains(QChar(0)))
+        return {};
+    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QStringList steps = text.mid(3).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (steps.isEmpty())
+        return {};
+    for (const QString &step : steps) {
+        if (step.trimmed() == QLatin1String(".") || step.trimmed() == QLatin1String("..") || step.contains(QLatin1Char(':')))
+            return {};
+    }
+    return WinPath::toHost(text.left(3) + steps.join(QLatin1Char('/')));
+}
+
+qint64 ResidueSearch::measure(const QString &path) const
+{
+    return stopped() ? 0 : TreeSizer::size(path);
+}
+
+void ResidueSearch::add(ResidueCategory category, const QString &path, const QString &owner, qint64 size,
+                        bool safe, bool selected)
+{
+    // Never offered: a protected location, or a folder that holds one.
+    if (m_protected.covers(path))
+        return;
+    m_items.append(ResidueItem{category, path, owner, size, safe, selected});
+}
+
+bool ResidueSearch::hasPath(const QString &path) const
+{
+    return std::any_of(m_items.begin(), m_items.end(), [&path](const ResidueItem &item) {
+        return item.path.compare(path, Qt::CaseInsensitive) == 0;
+    });
+}
+
+void ResidueSearch::finish()
+{
+    QList<ResidueItem> kept;
+    QSet<QString> seen;
+    for (const ResidueItem &item : std::as_const(m_items)) {
+        const QString key = item.path.toLower();
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        kept.append(item);
+    }
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const ResidueItem &a, const ResidueItem &b) { return a.size > b.size; });
+    m_items = kept;
+}
+
+void ResidueSearch::scanOrphans(const QString &root, bool isProgramData, const QStringList &installedNames,
+                                const QStringList &installedPublishers)
+{
+    if (stopped() || !isRealFolder(root))
+        return;
+    const QDateTime recent = QDateTime::currentDateTime().addDays(-kRecentDays);
+    for (const QFileInfo &folder : subfolders(root, true)) {
+        if (stopped())
+            return;
+        const QString name = folder.fileName();
+        if (isProgramData && containsAny(name.toLower().trimmed(), programDataSkipNames()))
+            continue;
+        if (isKnownFolder(name, installedNames, installedPublishers))
+            continue;
+        const qint64 size = measure(folder.filePath());
+        if (size < kOrphanMinimum)
+            continue;
+        // Portable programs and packaged apps have no uninstall entry: their
+        // data looks orphaned while it is in use.
+        const bool inUse = FolderActivity::modifiedSince(folder.filePath(), recent, 5000, m_stopped);
+        add(OrphanedAppData, folder.filePath(), name, size, !inUse, !inUse && size > kOrphanPreselect);
+    }
+}
+
+void ResidueSearch::scanCacheAndLogs(const QString &root)
+{
+    if (stopped() || !isRealFolder(root))
+        return;
+    for (const QFileInfo &vendor : subfolders(root, false)) {
+        if (stopped())
+            return;
+        if (containsAny(vendor.fileName().toLower(), VendorFolders::protectedNames()))
+            continue;
+        for (const QFileInfo &sub : subfolders(vendor.filePath(), false)) {
+            if (stopped())
+                return;
+            const int category = classifySubfolder(sub.fileName());
+            if (category == 0)
+                continue;
+            const qint64 size = measure(sub.filePath());
+            if (size < kCacheMinimum)
+                continue;
+            add(ResidueCategory(category), sub.filePath(), vendor.fileName(), size, true, size > kCachePreselect);
+        }
+    }
+}
+
+void ResidueSearch::scanTemp()
+{
+    if (stopped())
+        return;
+    for (const QString &temp : std::as_const(m_roots.temp)) {
+        if (stopped())
+            return;
+        const qint64 size = measure(temp);
+        if (size >= kTempMinimum)
+            add(TempFiles, temp, QStringLiteral("System Temp"), size, true, false);
+    }
+}
+
+bool ResidueSearch::searchAll(const QStringList &installedNames, const QStringList &installedPublishers)
+{
+    m_items.clear();
+    const struct
+    {
+        int percent;
+        const char *text;
+        std::function<void()> work;
+    } phases[] = {
+        {5, QT_TRANSLATE_NOOP("ResidueDialog", "Scanning AppData/Roaming..."),
+         [&] { scanOrphans(m_roots.roaming, false, installedNames, installedPublishers); }},
+        {20, QT_TRANSLATE_NOOP("ResidueDialog", "Scanning AppData/Local..."),
+         [&] { scanOrphans(m_roots.local, false, installedNames, installedPublishers); }},
+        {40, QT_TRANSLATE_NOOP("ResidueDialog", "Scanning cache & logs (Local)..."),
+         [&] { scanCacheAndLogs(m_roots.local); }},
+        {55, QT_TRANSLATE_NOOP("ResidueDialog", "Scanning cache & logs (Roaming)..."),
+         [&] { scanCacheAndLogs(m_roots.roaming); }},
+        {70, QT_TRANSLATE_NOOP("ResidueDialog", "Scanning ProgramData..."),
+         [&] { scanOrphans(m_roots.programData, true, installedNames, installedPublishers); }},
+        {88, QT_TRANSLATE_NOOP("ResidueDialog", "Scanning Temp..."), [&] { scanTemp(); }},
+    };
+    for (const auto &phase : phases) {
+        if (stopped())
+            return false;
+        m_progress(phase.percent, phaseText(phase.text));
+        phase.work();
+    }
+    if (stopped())
+        return false;
+    finish();
+    if (stopped())
+        return false;
+    m_progress(100, phaseText(QT_TRANSLATE_NOOP("ResidueDialog", "Done")));
+    return true;
+}
+
+void ResidueSearch::scanApp(const UninstalledApp &app)
+{
+    if (stopped())
+        return;
+    const QList<Candidate> candidates = candidateNames(app);
+    for (const QString &root : {m_roots.roaming, m_roots.local, m_roots.programData}) {
+        for (const Candidate &candidate : candidates) {
+            if (stopped())
+                return;
+            const QString path = root + QLatin1Char('/') + candidate.name;
+            if (!isRealFolder(path))
+                continue;
+            const qint64 size = measure(path);
+            if (size == 0 || hasPath(path))
+                continue;
+            add(OrphanedAppData, path, app.name, size, !candidate.fromPublisher, !candidate.fromPublisher);
+            qDebug() << "[ResidueScanner] Residue for" << app.name << ":" << path << size / 1048576 << "MB";
+        }
+    }
+    if (stopped())
+        return;
+    const QString installDir = installFolder(app.installLocation);
+    if (installDir.isEmpty() || !isRealFolder(installDir))
+        return;
+    const qint64 size = measure(installDir);
+    if (size >= 1)
+        add(OrphanedAppData, installDir, app.name + QStringLiteral(" (Install Dir)"), size, false, false);
+}
+
+bool ResidueSearch::searchPrograms(const QList<UninstalledApp> &apps)
+{
+    m_items.clear();
+    const int n = int(apps.size());
+    for (int i = 0; i < n; ++i) {
+        if (stopped())
+            return false;
+        m_progress((85 * i) / n + 5,
+                   QCoreApplication::translate("ResidueDialog", "Scanning: %1...").arg(apps.at(i).name));
+        scanApp(apps.at(i));
+    }
+    if (stopped())
+        return false;
+    finish();
+    if (stopped())
+        return false;
+    m_progress(100, phaseText(QT_TRANSLATE_NOOP("ResidueDialog", "Done")));
+    return true;
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "residue/ResidueItem.h"
+#include "uninstall/UninstalledApp.h"
+
+#include "core/ProtectedLocations.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The two residue searches, run inside the scanner's pool tasks. A search
+// fills its own item list and reports its phases through a callback; it
+// stops, leaving what it found so far, as soon as the stop test turns true.
+class ResidueSearch
+{
+public:
+    // Where leftovers are looked for, as Qt opens them.
+    struct Roots
+    {
+        QString roaming;     // AppData/Roaming of the profile
+        QString local;       // AppData/Local
+        QString programData; // C:/ProgramData
+        QStringList temp;    // the user's and the system's temporary folders
+
+        static Roots forThisMachine();
+    };
+
+    // A folder name to look for under the application-data roots for one
+    // uninstalled program. Names taken from the publisher may be a vendor's
+    // folder that other products share: they are offered only for the user to
+    // confirm.
+    struct Candidate
+    {
+        QString name;
+        bool fromPublisher = false;
+
+        bool operator==(const Candidate &other) const
+        {
+            return name == other.name && fromPublisher == other.fromPublisher;
+        }
+    };
+
+    using StopTest = std::function<bool()>;
+    using Progress = std::function<void(int percent, const QString &text)>;
+
+    ResidueSearch(Roots roots, ProtectedLocations protectedLocations, StopTest stopped, Progress progress);
+
+    // The global search over the application-data roots and the temporary
+    // folders; installedNames and installedPublishers keep the folders of
+    // installed programs from being reported as orphans. False when stopped.
+    bool searchAll(const QStringList &installedNames, const QStringList &installedPublishers);
+    // The per-program search over the history. False when stopped.
+    bool searchPrograms(const QList<UninstalledApp> &apps);
+
+    // Deduplicated and sorted, largest first, once a search returned true.
+    const QList<ResidueItem> &items() const { return m_items; }
+    qint64 totalBytes() const;
+
+    // Whether a top-level application-data folder belongs to something known
+    // (a shared vendor, a generic store, an installed program) and is no orphan.
+    static bool isKnownFolder(const QString &folderName, const QStringList &installedNames,
+                              const QStringList &installedPublishers);
+    // The folder names searched for one program, in search order. Names that
+    // could leave their folder (separators, "..", colons, NULs, empty) and
+    // names of shared vendor folders are left out.
+    static QList<Candidate> candidateNames(const UninstalledApp &app);
+    // Category 1 to 3 for a subfolder name of an application folder, 0 when
+    // it is none of cache, log or crash reports.
+    static int classifySubfolder(const QString &folderName);
+    // The former install folder as Qt opens it, or empty when the recorded
+    // text is no absolute local folder path or names a "." or ".." step.
+    static QString installFolder(const QString &installLocation);
+
+    static constexpr qint64 kOrphanMinimum = 524288;     // 512 KiB
+    static constexpr qint64 kOrphanPreselect = 5242880;  // 5 MiB
+    static constexpr qint64 kCacheMinimum = 1048576;     // 1 MiB
+    static constexpr qint64 kCachePreselect = 10485760;  // 10 MiB
+    static constexpr qint64 kTempMinimum = 10485760;     // 10 MiB
+    static constexpr int kRecentDays = 30;
+
+private:
+    bool stopped() const { return m_stopped(); }
+    qint64 measure(const QString &path) const;
+    void add(ResidueCategory category, const QString &path, const QString &owner, qint64 size, bool safe,
+             bool selected);
+    bool hasPath(const QString &path) const;
+    void finish();
+
+    void scanOrphans(const QString &root, bool isProgramData, const QStringList &installedNames,
+                     const QStringList &installedPublishers);
+    void scanCacheAndLogs(const QString &root);
+    void scanTemp();
+    void scanApp(const UninstalledApp &app);
+
+    Roots m_roots;
+    ProtectedLocations m_protected;
+    StopTest m_stopped;
+    Progress m_progress;
+    QList<ResidueItem> m_items;
+};
