@@ -21,8 +21,8 @@ bool ResidueCleaner::mayClean(const ResidueItem &item) const
     const QFileInfo info(item.path);
     if (FileLinks::isLink(info))
         return false;
-    // Cache, log and crash folders sit in an application folder that anybody
-    // may write to (C:/ProgramData): that folder must still be a folder.
+    // Cache, log and crash folders were found inside an application folder,
+    // which other programs can replace: it must still be a folder, not a link.
     if (item.category == CacheFiles || item.category == LogFiles || item.category == CrashReports) {
         const QFileInfo vendor(info.absolutePath());
         if (FileLinks::isLink(vendor) || !vendor.isDir())

@@ -1,0 +1,435 @@
+// The residue dialog driven like a user: what it lists for the history and for
+// the installed programs, the empty result, the selection buttons, cleaning to
+// "Done", closing while a search or a clean runs, and how the uninstall page
+// opens it.
+
+#include "ResidueSignalLog.h"
+#include "TestSuites.h"
+
+#include "residue/ResidueDialog.h"
+#include "residue/ResidueRowWidget.h"
+#include "residue/ResidueScanner.h"
+#include "support/CanaryFiles.h"
+#include "support/MachineFixture.h"
+#include "uninstall/UninstallPage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMutex>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+
+namespace {
+
+const QString kRoaming = QStringLiteral("C:/Users/demo/AppData/Roaming");
+const QString kLocal = QStringLiteral("C:/Users/demo/AppData/Local");
+const qint64 kMiB = 1024 * 1024;
+
+// Collects the residue lines of the message log, from any thread.
+class MessageLog
+{
+public:
+    MessageLog()
+    {
+        s_current = this;
+        m_previous = qInstallMessageHandler(&MessageLog::handle);
+    }
+    ~MessageLog()
+    {
+        qInstallMessageHandler(m_previous);
+        s_current = nullptr;
+    }
+
+    QStringList lines() const
+    {
+        const QMutexLocker locker(&m_mutex);
+        return m_lines;
+    }
+    int indexOf(const QString &start) const
+    {
+        const QStringList all = lines();
+        for (int i = 0; i < all.size(); ++i) {
+            if (all.at(i).startsWith(start))
+                return i;
+        }
+        return -1;
+    }
+
+private:
+    static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
+    {
+        if (!s_current || !message.startsWith(QStringLiteral("[Residue")))
+            return;
+        const QMutexLocker locker(&s_current->m_mutex);
+        s_current->m_lines.append(message);
+    }
+
+    static inline MessageLog *s_current = nullptr;
+    QtMessageHandler m_previous = nullptr;
+    mutable QMutex m_mutex;
+    QStringList m_lines;
+};
+
+UninstalledApp program(const QString &name, const QString &publisher = {})
+{
+    UninstalledApp app;
+    app.name = name;
+    app.publisher = publisher;
+    return app;
+}
+
+QPushButton *buttonWithText(QWidget *parent, const QString &text)
+{
+    for (QPushButton *button : parent->findChildren<QPushButton *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    return nullptr;
+}
+
+QList<ResidueRowWidget *> rowsOf(ResidueDialog *dialog)
+{
+    QList<ResidueRowWidget *> rows = dialog->findChildren<ResidueRowWidget *>();
+    std::sort(rows.begin(), rows.end(),
+              [](const ResidueRowWidget *a, const ResidueRowWidget *b) { return a->index() < b->index(); });
+    return rows;
+}
+
+QStringList labelTexts(QWidget *widget)
+{
+    QStringList texts;
+    for (const QLabel *label : widget->findChildren<QLabel *>())
+        texts.append(label->text());
+    return texts;
+}
+
+QLabel *summaryLabel(ResidueDialog *dialog)
+{
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->styleSheet().startsWith(QStringLiteral("font-size:13px; font-weight:600; color:#1e40af")))
+            return label;
+    }
+    return nullptr;
+}
+
+QLabel *statusLabel(ResidueDialog *dialog)
+{
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->styleSheet() == QStringLiteral("font-size:12px; color:#64748b; background:transparent;"))
+            return label;
+    }
+    return nullptr;
+}
+
+bool waitForResults(ResidueDialog *dialog)
+{
+    QPushButton *clean = dialog->findChild<QPushButton *>(QStringLiteral("ResidueCleanButton"));
+    QLabel *summary = summaryLabel(dialog);
+    return QTest::qWaitFor([&] { return summary->isVisible() && summary->text() != QStringLiteral("Scanning..."); },
+                           30000)
+           && clean;
+}
+
+} // namespace
+
+class TestResidueDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void historyListsItsProgramsAndCleansToDone();
+    void installedProgramsRunTheGlobalSearch();
+    void nothingFound();
+    void selectionButtonsAndAnUncheckedClean();
+    void showingAgainStartsNoSecondSearch();
+    void closedWhileSearching();
+    void closedWhileCleaning();
+    void uninstallPageOpensIt_data();
+    void uninstallPageOpensIt();
+};
+
+void TestResidueDialog::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Corvantis"));
+    QCoreApplication::setApplicationName(QStringLiteral("Nimbrel"));
+}
+
+void TestResidueDialog::cleanup()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    QTest::qWait(20);
+}
+
+void TestResidueDialog::historyListsItsProgramsAndCleansToDone()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    QVERIFY(machine.addFile(kRoaming + QStringLiteral("/My App/a.dat"), 3 * kMiB));
+    QVERIFY(machine.addFile(kLocal + QStringLiteral("/Acme/b.dat"), 2 * kMiB));
+    QVERIFY(machine.addFile(kLocal + QStringLiteral("/Other Program/c.dat"), 8 * kMiB));
+
+    QPointer<ResidueDialog> dialog = new ResidueDialog(QList<UninstalledApp>{program(QStringLiteral("My App"),
+                                                                                     QStringLiteral("Acme Corp"))});
+    QCOMPARE(statusLabel(dialog)->text(), QStringLiteral("Initializing..."));
+    dialog->show();
+    QVERIFY(waitForResults(dialog));
+
+    QCOMPARE(summaryLabel(dialog)->text(), QStringLiteral("Found <b>2</b> items  ·  <b>5 MB</b> reclaimable"));
+    const QList<ResidueRowWidget *> rows = rowsOf(dialog);
+    QCOMPARE(rows.size(), 2);
+    const QStringList first = labelTexts(rows.at(0));
+    QVERIFY2(first.contains(QStringLiteral(".../Roaming/My App")), qPrintable(first.join(QLatin1Char('|'))));
+    QVERIFY(first.contains(QStringLiteral("Orphaned App Data")));
+    QVERIFY(first.contains(QStringLiteral("Safe")));
+    QVERIFY(first.contains(QStringLiteral("3 MB")));
+    QVERIFY(rows.at(0)->checkBox()->isChecked());
+    for (const QLabel *label : rows.at(0)->findChildren<QLabel *>()) {
+        if (label->text() == QStringLiteral(".../Roaming/My App"))
+            QCOMPARE(label->toolTip(), QStringLiteral("C:\\Users\\demo\\AppData\\Roaming\\My App"));
+    }
+    const QStringList second = labelTexts(rows.at(1));
+    QVERIFY(second.contains(QStringLiteral(".../Local/Acme")));
+    QVERIFY(second.contains(QStringLiteral("Confirm")));
+    QVERIFY(!rows.at(1)->checkBox()->isChecked());
+
+    QPushButton *clean = dialog->findChild<QPushButton *>(QStringLiteral("ResidueCleanButton"));
+    QVERIFY(clean->isEnabled());
+    QTest::mouseClick(clean, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return clean->text() == QStringLiteral("Done ✓"); }, 30000));
+    QCOMPARE(statusLabel(dialog)->text(), QStringLiteral("✅  Cleaned — freed 3 MB"));
+    QCOMPARE(dialog->findChild<QProgressBar *>()->value(), 100);
+    QVERIFY(!QFileInfo::exists(machine.hostPath(kRoaming + QStringLiteral("/My App"))));
+    QVERIFY(QFileInfo::exists(machine.hostPath(kLocal + QStringLiteral("/Acme/b.dat"))));
+    QVERIFY(QFileInfo::exists(machine.hostPath(kLocal + QStringLiteral("/Other Program/c.dat"))));
+
+    QTest::mouseClick(clean, Qt::LeftButton);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QVERIFY(QTest::qWaitFor([&] { return dialog.isNull(); }, 5000));
+}
+
+void TestResidueDialog::installedProgramsRunTheGlobalSearch()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    for (const char *folder : {"/Acme Studio/a.dat", "/Leftover/a.dat"}) {
+        const QString path = kRoaming + QLatin1String(folder);
+        QVERIFY(machine.addFile(path, 6 * kMiB));
+        QVERIFY(machine.setModified(path, QDateTime::currentDateTime().addDays(-60)));
+    }
+    InstalledApp installed;
+    installed.name = QStringLiteral("Acme Studio");
+    installed.publisher = QStringLiteral("Acme Software");
+
+    QPointer<ResidueDialog> dialog = new ResidueDialog(QList<InstalledApp>{installed});
+    dialog->show();
+    QVERIFY(waitForResults(dialog));
+    const QList<ResidueRowWidget *> rows = rowsOf(dialog);
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(labelTexts(rows.at(0)).contains(QStringLiteral(".../Roaming/Leftover")));
+    dialog->reject();
+    QVERIFY(QTest::qWaitFor([&] { return dialog.isNull(); }, 5000));
+}
+
+void TestResidueDialog::nothingFound()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    QPointer<ResidueDialog> dialog = new ResidueDialog(QList<UninstalledApp>{program(QStringLiteral("Gone"))});
+    dialog->show();
+    QVERIFY(waitForResults(dialog));
+    QCOMPARE(summaryLabel(dialog)->text(), QStringLiteral("No residue files found"));
+    QVERIFY(labelTexts(dialog).contains(QStringLiteral("✅  No residue files found!")));
+    QVERIFY(!dialog->findChild<QPushButton *>(QStringLiteral("ResidueCleanButton"))->isEnabled());
+    QVERIFY(rowsOf(dialog).isEmpty());
+    delete dialog;
+}
+
+void TestResidueDialog::selectionButtonsAndAnUncheckedClean()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    QVERIFY(machine.addFile(kRoaming + QStringLiteral("/Alpha/a.dat"), 1 * kMiB));
+    QVERIFY(machine.addFile(kRoaming + QStringLiteral("/Acme/a.dat"), 1 * kMiB));
+    QPointer<ResidueDialog> dialog =
+        new ResidueDialog(QList<UninstalledApp>{program(QStringLiteral("Alpha"), QStringLiteral("Acme Corp"))});
+    dialog->show();
+    QVERIFY(waitForResults(dialog));
+    const QList<ResidueRowWidget *> rows = rowsOf(dialog);
+    QCOMPARE(rows.size(), 2);
+
+    QTest::mouseClick(buttonWithText(dialog, QStringLiteral("Select All")), Qt::LeftButton);
+    for (const ResidueRowWidget *row : rows)
+        QVERIFY(row->checkBox()->isChecked());
+    QTest::mouseClick(buttonWithText(dialog, QStringLiteral("Deselect All")), Qt::LeftButton);
+    for (const ResidueRowWidget *row : rows)
+        QVERIFY(!row->checkBox()->isChecked());
+
+    QPushButton *clean = dialog->findChild<QPushButton *>(QStringLiteral("ResidueCleanButton"));
+    ResidueSignalLog log(dialog->scanner());
+    QTest::mouseClick(clean, Qt::LeftButton);
+    QTest::qWait(200);
+    QVERIFY(clean->isEnabled());
+    QVERIFY(summaryLabel(dialog)->isVisible());
+    QVERIFY(log.entries.isEmpty());
+    QVERIFY(QFileInfo::exists(machine.hostPath(kRoaming + QStringLiteral("/Alpha/a.dat"))));
+    delete dialog;
+}
+
+void TestResidueDialog::showingAgainStartsNoSecondSearch()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    MessageLog messages;
+    QPointer<ResidueDialog> dialog = new ResidueDialog(QList<UninstalledApp>{program(QStringLiteral("Gone"))});
+    dialog->show();
+    QVERIFY(waitForResults(dialog));
+    dialog->hide();
+    dialog->show();
+    QTest::qWait(300);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(messages.lines().filter(QStringLiteral("[ResidueScanner] scanForApps done:")).size(), 1);
+    delete dialog;
+}
+
+// The dialog goes while its search runs: its destructor stops the scanner,
+// which then reports nothing more; nothing is shown and nothing crashes.
+void TestResidueDialog::closedWhileSearching()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    QList<UninstalledApp> history;
+    for (int i = 0; i < 60; ++i) {
+        const QString name = QStringLiteral("Program %1").arg(i);
+        for (int f = 0; f < 10; ++f)
+            QVERIFY(machine.addFile(kRoaming + QLatin1Char('/') + name + QStringLiteral("/f%1.dat").arg(f), kMiB));
+        history.append(program(name));
+    }
+    MessageLog messages;
+    QPointer<ResidueDialog> dialog = new ResidueDialog(history);
+    dialog->show();
+    QVERIFY(QTest::qWaitFor([&] { return statusLabel(dialog)->text() != QStringLiteral("Initializing..."); }, 30000));
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("ResidueCloseButton")), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return dialog.isNull(); }, 5000));
+    QThreadPool::globalInstance()->waitForDone();
+
+    const int destroyed = messages.indexOf(QStringLiteral("[ResidueDialog] ~ResidueDialog()"));
+    const int stopped = messages.indexOf(QStringLiteral("[ResidueScanner] stopScan called"));
+    QVERIFY(destroyed >= 0);
+    QCOMPARE(stopped, destroyed + 1);
+    // A search that was already complete may have logged its end before the
+    // close; after the stop it logs nothing.
+    QVERIFY(messages.lines().mid(stopped).filter(QStringLiteral("scanForApps done")).isEmpty());
+    QCOMPARE(QDir(machine.hostPath(kRoaming)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() >= 60, true);
+}
+
+// The dialog goes while its clean runs: the clean stops between folders, the
+// folders not reached stay whole and nothing outside is touched.
+void TestResidueDialog::closedWhileCleaning()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    QList<UninstalledApp> history;
+    for (int i = 0; i < 40; ++i) {
+        const QString name = QStringLiteral("Program %1").arg(i);
+        for (int f = 0; f < 25; ++f)
+            QVERIFY(machine.addFile(kRoaming + QLatin1Char('/') + name + QStringLiteral("/f%1.dat").arg(f), kMiB));
+        history.append(program(name));
+    }
+    CanaryFiles canaries;
+    QVERIFY(!canaries.plantIn(machine.hostPath(kRoaming)).isEmpty());
+    QVERIFY(!canaries.plantIn(machine.hostPath(QStringLiteral("C:/Users/demo/Documents"))).isEmpty());
+
+    MessageLog messages;
+    QPointer<ResidueDialog> dialog = new ResidueDialog(history);
+    dialog->show();
+    QVERIFY(waitForResults(dialog));
+    QCOMPARE(rowsOf(dialog).size(), 40);
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("ResidueCleanButton")), Qt::LeftButton);
+    QCOMPARE(statusLabel(dialog)->text(), QStringLiteral("Cleaning..."));
+    QTest::mouseClick(buttonWithText(dialog, QStringLiteral("Cancel")), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return dialog.isNull(); }, 5000));
+    QThreadPool::globalInstance()->waitForDone();
+
+    QVERIFY2(canaries.allIntact(), qPrintable(canaries.damaged().join(QStringLiteral(", "))));
+    const int stopped = messages.indexOf(QStringLiteral("[ResidueScanner] stopScan called"));
+    QVERIFY(stopped >= 0);
+    QVERIFY(messages.lines().mid(stopped).filter(QStringLiteral("[ResidueScanner] Cleaned:")).isEmpty()
+            || messages.indexOf(QStringLiteral("[ResidueScanner] Cleaned:")) < stopped);
+    // Each program folder is either gone or complete.
+    for (const UninstalledApp &app : std::as_const(history)) {
+        const QString folder = machine.hostPath(kRoaming + QLatin1Char('/') + app.name);
+        if (QFileInfo::exists(folder))
+            QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 25);
+    }
+}
+
+void TestResidueDialog::uninstallPageOpensIt_data()
+{
+    QTest::addColumn<bool>("withHistory");
+    QTest::newRow("with a history: its programs") << true;
+    QTest::newRow("without: the installed programs") << false;
+}
+
+void TestResidueDialog::uninstallPageOpensIt()
+{
+    QFETCH(bool, withHistory);
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    for (const char *folder : {"/Forgotten/a.dat", "/Orphaned Tool/a.dat"}) {
+        const QString path = kRoaming + QLatin1String(folder);
+        QVERIFY(machine.addFile(path, 6 * kMiB));
+        QVERIFY(machine.setModified(path, QDateTime::currentDateTime().addDays(-60)));
+    }
+    if (withHistory) {
+        QVERIFY(machine.addFile(kRoaming + QStringLiteral("/Corvantis/Nimbrel/uninstall-history.json"),
+                                QByteArray(R"([{"displayIcon":"","installLocation":"","name":"Forgotten",)"
+                                           R"("publisher":"","uninstalledAt":"2025-03-14T09:26:53"}])")));
+    }
+
+    UninstallPage page;
+    page.show();
+    QPushButton *open = buttonWithText(&page, QStringLiteral("✦ Clean Residues"));
+    QVERIFY(open);
+    QStringList listed;
+    bool sawDialog = false;
+    QTimer::singleShot(0, &page, [&] {
+        auto *dialog = qobject_cast<ResidueDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        sawDialog = true;
+        if (waitForResults(dialog)) {
+            for (ResidueRowWidget *row : rowsOf(dialog)) {
+                for (const QLabel *label : row->findChildren<QLabel *>()) {
+                    if (label->text().startsWith(QStringLiteral(".../")))
+                        listed.append(label->text());
+                }
+            }
+        }
+        dialog->reject();
+    });
+    QTest::mouseClick(open, Qt::LeftButton);
+    QVERIFY(sawDialog);
+    listed.sort();
+    if (withHistory)
+        QCOMPARE(listed, QStringList{QStringLiteral(".../Roaming/Forgotten")});
+    else
+        QCOMPARE(listed, (QStringList{QStringLiteral(".../Roaming/Forgotten"), QStringLiteral(".../Roaming/Orphaned Tool")}));
+}
+
+int runResidueDialogTests(int argc, char **argv)
+{
+    TestResidueDialog test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestResidueDialog.moc"

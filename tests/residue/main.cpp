@@ -1,0 +1,12 @@
+// One executable for the residue cleanup: the suites share the application
+// object and each reports its own results.
+
+#include "TestSuites.h"
+
+#include "support/QtTestSuites.h"
+
+int main(int argc, char **argv)
+{
+    return QtTestSuites::run("tst_residue", argc, argv,
+                             {runResidueRulesTests, runResidueScannerTests, runResidueDialogTests});
+}
