@@ -359,6 +359,112 @@ The application will restart now.</source>
     </message>
 </context>
 <context>
+    <name>ResidueDialog</name>
+    <message>
+        <source>Scanning AppData/Roaming...</source>
+        <translation>جارٍ فحص AppData/Roaming...</translation>
+    </message>
+    <message>
+        <source>Scanning AppData/Local...</source>
+        <translation>جارٍ فحص AppData/Local...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Local)...</source>
+        <translation>جارٍ فحص ذاكرة التخزين المؤقت والسجلات (Local)...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Roaming)...</source>
+        <translation>جارٍ فحص ذاكرة التخزين المؤقت والسجلات (Roaming)...</translation>
+    </message>
+    <message>
+        <source>Scanning ProgramData...</source>
+        <translation>جارٍ فحص ProgramData...</translation>
+    </message>
+    <message>
+        <source>Scanning Temp...</source>
+        <translation>جارٍ فحص المجلدات المؤقتة...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>Scanning: %1...</source>
+        <translation>جارٍ الفحص: %1...</translation>
+    </message>
+    <message>
+        <source>🧹  Clean Residues</source>
+        <translation>🧹  تنظيف البقايا</translation>
+    </message>
+    <message>
+        <source>Scanning for residue files...</source>
+        <translation>جارٍ البحث عن الملفات المتبقية...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>جارٍ التهيئة...</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>جارٍ الفحص...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>إلغاء تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>🗑  Clean Selected</source>
+        <translation>🗑  تنظيف المحدد</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>تم العثور على &lt;b&gt;%1&lt;/b&gt; عنصر  ·  &lt;b&gt;%2&lt;/b&gt; قابلة للاسترداد</translation>
+    </message>
+    <message>
+        <source>No residue files found</source>
+        <translation>لم يتم العثور على ملفات متبقية</translation>
+    </message>
+    <message>
+        <source>✅  No residue files found!</source>
+        <translation>✅  لم يتم العثور على ملفات متبقية!</translation>
+    </message>
+    <message>
+        <source>Cleaning...</source>
+        <translation>جارٍ التنظيف...</translation>
+    </message>
+    <message>
+        <source>Cleaning... %1%</source>
+        <translation>جارٍ التنظيف... %1%</translation>
+    </message>
+    <message>
+        <source>✅  Cleaned — freed %1</source>
+        <translation>✅  تم التنظيف — تم تحرير %1</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>تم ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ResidueRowWidget</name>
+    <message>
+        <source>Safe</source>
+        <translation>آمن</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>تأكيد</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>系统概览</source>
@@ -591,14 +697,6 @@ The application will restart now.</source>
 This cannot be undone.</source>
         <translation>هل تريد إلغاء تثبيت التطبيقات المحددة (%1)؟
 لا يمكن التراجع عن هذا الإجراء.</translation>
-    </message>
-    <message>
-        <source>Not Available</source>
-        <translation>غير متاح</translation>
-    </message>
-    <message>
-        <source>Residue cleanup is not available yet.</source>
-        <translation>تنظيف البقايا غير متاح بعد.</translation>
     </message>
 </context>
 <context>

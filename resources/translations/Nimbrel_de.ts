@@ -359,6 +359,112 @@ Die Anwendung wird jetzt neu gestartet.</translation>
     </message>
 </context>
 <context>
+    <name>ResidueDialog</name>
+    <message>
+        <source>Scanning AppData/Roaming...</source>
+        <translation>AppData/Roaming wird durchsucht...</translation>
+    </message>
+    <message>
+        <source>Scanning AppData/Local...</source>
+        <translation>AppData/Local wird durchsucht...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Local)...</source>
+        <translation>Cache und Protokolle werden durchsucht (Local)...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Roaming)...</source>
+        <translation>Cache und Protokolle werden durchsucht (Roaming)...</translation>
+    </message>
+    <message>
+        <source>Scanning ProgramData...</source>
+        <translation>ProgramData wird durchsucht...</translation>
+    </message>
+    <message>
+        <source>Scanning Temp...</source>
+        <translation>Temporäre Ordner werden durchsucht...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Scanning: %1...</source>
+        <translation>Durchsuche: %1...</translation>
+    </message>
+    <message>
+        <source>🧹  Clean Residues</source>
+        <translation>🧹  Reste bereinigen</translation>
+    </message>
+    <message>
+        <source>Scanning for residue files...</source>
+        <translation>Suche nach Restdateien...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Wird vorbereitet...</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>🗑  Clean Selected</source>
+        <translation>🗑  Auswahl bereinigen</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; Einträge gefunden  ·  &lt;b&gt;%2&lt;/b&gt; freizugeben</translation>
+    </message>
+    <message>
+        <source>No residue files found</source>
+        <translation>Keine Restdateien gefunden</translation>
+    </message>
+    <message>
+        <source>✅  No residue files found!</source>
+        <translation>✅  Keine Restdateien gefunden!</translation>
+    </message>
+    <message>
+        <source>Cleaning...</source>
+        <translation>Wird bereinigt...</translation>
+    </message>
+    <message>
+        <source>Cleaning... %1%</source>
+        <translation>Wird bereinigt... %1 %</translation>
+    </message>
+    <message>
+        <source>✅  Cleaned — freed %1</source>
+        <translation>✅  Bereinigt — %1 freigegeben</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>Fertig ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ResidueRowWidget</name>
+    <message>
+        <source>Safe</source>
+        <translation>Sicher</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Prüfen</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>系统概览</source>
@@ -591,14 +697,6 @@ Die Anwendung wird jetzt neu gestartet.</translation>
 This cannot be undone.</source>
         <translation>%1 ausgewählte Programme deinstallieren?
 Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
-    </message>
-    <message>
-        <source>Not Available</source>
-        <translation>Nicht verfügbar</translation>
-    </message>
-    <message>
-        <source>Residue cleanup is not available yet.</source>
-        <translation>Das Bereinigen von Resten ist noch nicht verfügbar.</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,112 @@ The application will restart now.</translation>
     </message>
 </context>
 <context>
+    <name>ResidueDialog</name>
+    <message>
+        <source>Scanning AppData/Roaming...</source>
+        <translation>Scanning AppData/Roaming...</translation>
+    </message>
+    <message>
+        <source>Scanning AppData/Local...</source>
+        <translation>Scanning AppData/Local...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Local)...</source>
+        <translation>Scanning cache &amp; logs (Local)...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Roaming)...</source>
+        <translation>Scanning cache &amp; logs (Roaming)...</translation>
+    </message>
+    <message>
+        <source>Scanning ProgramData...</source>
+        <translation>Scanning ProgramData...</translation>
+    </message>
+    <message>
+        <source>Scanning Temp...</source>
+        <translation>Scanning Temp...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Scanning: %1...</source>
+        <translation>Scanning: %1...</translation>
+    </message>
+    <message>
+        <source>🧹  Clean Residues</source>
+        <translation>🧹  Clean Residues</translation>
+    </message>
+    <message>
+        <source>Scanning for residue files...</source>
+        <translation>Scanning for residue files...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initializing...</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Scanning...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deselect All</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>🗑  Clean Selected</source>
+        <translation>🗑 Clean Selected</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</translation>
+    </message>
+    <message>
+        <source>No residue files found</source>
+        <translation>No residue files found</translation>
+    </message>
+    <message>
+        <source>✅  No residue files found!</source>
+        <translation>✅  No residue files found!</translation>
+    </message>
+    <message>
+        <source>Cleaning...</source>
+        <translation>Cleaning...</translation>
+    </message>
+    <message>
+        <source>Cleaning... %1%</source>
+        <translation>Cleaning... %1%</translation>
+    </message>
+    <message>
+        <source>✅  Cleaned — freed %1</source>
+        <translation>✅  Cleaned — freed %1</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>Done ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ResidueRowWidget</name>
+    <message>
+        <source>Safe</source>
+        <translation>Safe</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>系统概览</source>
@@ -591,14 +697,6 @@ The application will restart now.</translation>
 This cannot be undone.</source>
         <translation>Uninstall %1 selected apps?
 This cannot be undone.</translation>
-    </message>
-    <message>
-        <source>Not Available</source>
-        <translation>Not Available</translation>
-    </message>
-    <message>
-        <source>Residue cleanup is not available yet.</source>
-        <translation>Residue cleanup is not available yet.</translation>
     </message>
 </context>
 <context>

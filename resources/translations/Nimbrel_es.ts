@@ -359,6 +359,112 @@ La aplicación se reiniciará ahora.</translation>
     </message>
 </context>
 <context>
+    <name>ResidueDialog</name>
+    <message>
+        <source>Scanning AppData/Roaming...</source>
+        <translation>Analizando AppData/Roaming...</translation>
+    </message>
+    <message>
+        <source>Scanning AppData/Local...</source>
+        <translation>Analizando AppData/Local...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Local)...</source>
+        <translation>Analizando caché y registros (Local)...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Roaming)...</source>
+        <translation>Analizando caché y registros (Roaming)...</translation>
+    </message>
+    <message>
+        <source>Scanning ProgramData...</source>
+        <translation>Analizando ProgramData...</translation>
+    </message>
+    <message>
+        <source>Scanning Temp...</source>
+        <translation>Analizando carpetas temporales...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Scanning: %1...</source>
+        <translation>Analizando: %1...</translation>
+    </message>
+    <message>
+        <source>🧹  Clean Residues</source>
+        <translation>🧹  Limpiar residuos</translation>
+    </message>
+    <message>
+        <source>Scanning for residue files...</source>
+        <translation>Buscando archivos residuales...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Inicializando...</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Analizando...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>🗑  Clean Selected</source>
+        <translation>🗑  Limpiar selección</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; elementos encontrados  ·  &lt;b&gt;%2&lt;/b&gt; recuperables</translation>
+    </message>
+    <message>
+        <source>No residue files found</source>
+        <translation>No se encontraron archivos residuales</translation>
+    </message>
+    <message>
+        <source>✅  No residue files found!</source>
+        <translation>✅  ¡No se encontraron archivos residuales!</translation>
+    </message>
+    <message>
+        <source>Cleaning...</source>
+        <translation>Limpiando...</translation>
+    </message>
+    <message>
+        <source>Cleaning... %1%</source>
+        <translation>Limpiando... %1%</translation>
+    </message>
+    <message>
+        <source>✅  Cleaned — freed %1</source>
+        <translation>✅  Limpio — %1 liberados</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>Listo ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ResidueRowWidget</name>
+    <message>
+        <source>Safe</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>系统概览</source>
@@ -591,14 +697,6 @@ La aplicación se reiniciará ahora.</translation>
 This cannot be undone.</source>
         <translation>¿Desea desinstalar los %1 programas seleccionados?
 Esta acción no se puede deshacer.</translation>
-    </message>
-    <message>
-        <source>Not Available</source>
-        <translation>No disponible</translation>
-    </message>
-    <message>
-        <source>Residue cleanup is not available yet.</source>
-        <translation>La limpieza de restos aún no está disponible.</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,112 @@ L&apos;application va redémarrer maintenant.</translation>
     </message>
 </context>
 <context>
+    <name>ResidueDialog</name>
+    <message>
+        <source>Scanning AppData/Roaming...</source>
+        <translation>Analyse de AppData/Roaming...</translation>
+    </message>
+    <message>
+        <source>Scanning AppData/Local...</source>
+        <translation>Analyse de AppData/Local...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Local)...</source>
+        <translation>Analyse du cache et des journaux (Local)...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Roaming)...</source>
+        <translation>Analyse du cache et des journaux (Roaming)...</translation>
+    </message>
+    <message>
+        <source>Scanning ProgramData...</source>
+        <translation>Analyse de ProgramData...</translation>
+    </message>
+    <message>
+        <source>Scanning Temp...</source>
+        <translation>Analyse des dossiers temporaires...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Scanning: %1...</source>
+        <translation>Analyse : %1...</translation>
+    </message>
+    <message>
+        <source>🧹  Clean Residues</source>
+        <translation>🧹  Nettoyer les résidus</translation>
+    </message>
+    <message>
+        <source>Scanning for residue files...</source>
+        <translation>Recherche des fichiers résiduels...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initialisation...</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Analyse...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>🗑  Clean Selected</source>
+        <translation>🗑  Nettoyer la sélection</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; éléments trouvés  ·  &lt;b&gt;%2&lt;/b&gt; récupérables</translation>
+    </message>
+    <message>
+        <source>No residue files found</source>
+        <translation>Aucun fichier résiduel trouvé</translation>
+    </message>
+    <message>
+        <source>✅  No residue files found!</source>
+        <translation>✅  Aucun fichier résiduel trouvé !</translation>
+    </message>
+    <message>
+        <source>Cleaning...</source>
+        <translation>Nettoyage...</translation>
+    </message>
+    <message>
+        <source>Cleaning... %1%</source>
+        <translation>Nettoyage... %1 %</translation>
+    </message>
+    <message>
+        <source>✅  Cleaned — freed %1</source>
+        <translation>✅  Nettoyé — %1 libérés</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>Terminé ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ResidueRowWidget</name>
+    <message>
+        <source>Safe</source>
+        <translation>Sûr</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>À confirmer</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>系统概览</source>
@@ -591,14 +697,6 @@ L&apos;application va redémarrer maintenant.</translation>
 This cannot be undone.</source>
         <translation>Désinstaller les %1 programmes sélectionnés&#xa0;?
 Cette opération est irréversible.</translation>
-    </message>
-    <message>
-        <source>Not Available</source>
-        <translation>Non disponible</translation>
-    </message>
-    <message>
-        <source>Residue cleanup is not available yet.</source>
-        <translation>Le nettoyage des résidus n&apos;est pas encore disponible.</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,112 @@ L&apos;applicazione verrà riavviata ora.</translation>
     </message>
 </context>
 <context>
+    <name>ResidueDialog</name>
+    <message>
+        <source>Scanning AppData/Roaming...</source>
+        <translation>Scansione di AppData/Roaming...</translation>
+    </message>
+    <message>
+        <source>Scanning AppData/Local...</source>
+        <translation>Scansione di AppData/Local...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Local)...</source>
+        <translation>Scansione di cache e log (Local)...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Roaming)...</source>
+        <translation>Scansione di cache e log (Roaming)...</translation>
+    </message>
+    <message>
+        <source>Scanning ProgramData...</source>
+        <translation>Scansione di ProgramData...</translation>
+    </message>
+    <message>
+        <source>Scanning Temp...</source>
+        <translation>Scansione delle cartelle temporanee...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Scanning: %1...</source>
+        <translation>Scansione: %1...</translation>
+    </message>
+    <message>
+        <source>🧹  Clean Residues</source>
+        <translation>🧹  Pulisci residui</translation>
+    </message>
+    <message>
+        <source>Scanning for residue files...</source>
+        <translation>Ricerca dei file residui...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Inizializzazione...</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Scansione...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>🗑  Clean Selected</source>
+        <translation>🗑  Pulisci selezionati</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; elementi trovati  ·  &lt;b&gt;%2&lt;/b&gt; recuperabili</translation>
+    </message>
+    <message>
+        <source>No residue files found</source>
+        <translation>Nessun file residuo trovato</translation>
+    </message>
+    <message>
+        <source>✅  No residue files found!</source>
+        <translation>✅  Nessun file residuo trovato!</translation>
+    </message>
+    <message>
+        <source>Cleaning...</source>
+        <translation>Pulizia in corso...</translation>
+    </message>
+    <message>
+        <source>Cleaning... %1%</source>
+        <translation>Pulizia in corso... %1%</translation>
+    </message>
+    <message>
+        <source>✅  Cleaned — freed %1</source>
+        <translation>✅  Pulito — liberati %1</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>Fatto ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ResidueRowWidget</name>
+    <message>
+        <source>Safe</source>
+        <translation>Sicuro</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Da confermare</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>系统概览</source>
@@ -591,14 +697,6 @@ L&apos;applicazione verrà riavviata ora.</translation>
 This cannot be undone.</source>
         <translation>Disinstallare le %1 app selezionate?
 Questa operazione non può essere annullata.</translation>
-    </message>
-    <message>
-        <source>Not Available</source>
-        <translation>Non disponibile</translation>
-    </message>
-    <message>
-        <source>Residue cleanup is not available yet.</source>
-        <translation>La pulizia dei residui non è ancora disponibile.</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,112 @@ The application will restart now.</source>
     </message>
 </context>
 <context>
+    <name>ResidueDialog</name>
+    <message>
+        <source>Scanning AppData/Roaming...</source>
+        <translation>AppData/Roaming をスキャン中...</translation>
+    </message>
+    <message>
+        <source>Scanning AppData/Local...</source>
+        <translation>AppData/Local をスキャン中...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Local)...</source>
+        <translation>キャッシュとログをスキャン中 (Local)...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Roaming)...</source>
+        <translation>キャッシュとログをスキャン中 (Roaming)...</translation>
+    </message>
+    <message>
+        <source>Scanning ProgramData...</source>
+        <translation>ProgramData をスキャン中...</translation>
+    </message>
+    <message>
+        <source>Scanning Temp...</source>
+        <translation>一時フォルダーをスキャン中...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Scanning: %1...</source>
+        <translation>スキャン中: %1...</translation>
+    </message>
+    <message>
+        <source>🧹  Clean Residues</source>
+        <translation>🧹  残留ファイルの削除</translation>
+    </message>
+    <message>
+        <source>Scanning for residue files...</source>
+        <translation>残留ファイルをスキャン中...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>初期化中...</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>スキャン中...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>すべて選択解除</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>🗑  Clean Selected</source>
+        <translation>🗑  選択項目を削除</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; 件見つかりました  ·  &lt;b&gt;%2&lt;/b&gt; 解放可能</translation>
+    </message>
+    <message>
+        <source>No residue files found</source>
+        <translation>残留ファイルは見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>✅  No residue files found!</source>
+        <translation>✅  残留ファイルは見つかりませんでした！</translation>
+    </message>
+    <message>
+        <source>Cleaning...</source>
+        <translation>削除中...</translation>
+    </message>
+    <message>
+        <source>Cleaning... %1%</source>
+        <translation>削除中... %1%</translation>
+    </message>
+    <message>
+        <source>✅  Cleaned — freed %1</source>
+        <translation>✅  削除完了 — %1 を解放しました</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>完了 ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ResidueRowWidget</name>
+    <message>
+        <source>Safe</source>
+        <translation>安全</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>要確認</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>系统概览</source>
@@ -591,14 +697,6 @@ The application will restart now.</source>
 This cannot be undone.</source>
         <translation>選択した %1 個のアプリをアンインストールしますか?
 この操作は元に戻せません。</translation>
-    </message>
-    <message>
-        <source>Not Available</source>
-        <translation>利用できません</translation>
-    </message>
-    <message>
-        <source>Residue cleanup is not available yet.</source>
-        <translation>残留データの削除はまだ利用できません。</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,112 @@ The application will restart now.</source>
     </message>
 </context>
 <context>
+    <name>ResidueDialog</name>
+    <message>
+        <source>Scanning AppData/Roaming...</source>
+        <translation>AppData/Roaming 검사 중...</translation>
+    </message>
+    <message>
+        <source>Scanning AppData/Local...</source>
+        <translation>AppData/Local 검사 중...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Local)...</source>
+        <translation>캐시 및 로그 검사 중 (Local)...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Roaming)...</source>
+        <translation>캐시 및 로그 검사 중 (Roaming)...</translation>
+    </message>
+    <message>
+        <source>Scanning ProgramData...</source>
+        <translation>ProgramData 검사 중...</translation>
+    </message>
+    <message>
+        <source>Scanning Temp...</source>
+        <translation>임시 폴더 검사 중...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>Scanning: %1...</source>
+        <translation>검사 중: %1...</translation>
+    </message>
+    <message>
+        <source>🧹  Clean Residues</source>
+        <translation>🧹  잔여 파일 정리</translation>
+    </message>
+    <message>
+        <source>Scanning for residue files...</source>
+        <translation>잔여 파일 검사 중...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>초기화 중...</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>검사 중...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>모두 선택 해제</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>🗑  Clean Selected</source>
+        <translation>🗑  선택 항목 정리</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;개 항목 발견  ·  &lt;b&gt;%2&lt;/b&gt; 확보 가능</translation>
+    </message>
+    <message>
+        <source>No residue files found</source>
+        <translation>잔여 파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>✅  No residue files found!</source>
+        <translation>✅  잔여 파일이 없습니다!</translation>
+    </message>
+    <message>
+        <source>Cleaning...</source>
+        <translation>정리 중...</translation>
+    </message>
+    <message>
+        <source>Cleaning... %1%</source>
+        <translation>정리 중... %1%</translation>
+    </message>
+    <message>
+        <source>✅  Cleaned — freed %1</source>
+        <translation>✅  정리 완료 — %1 확보</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>완료 ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ResidueRowWidget</name>
+    <message>
+        <source>Safe</source>
+        <translation>안전</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>확인 필요</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>系统概览</source>
@@ -591,14 +697,6 @@ The application will restart now.</source>
 This cannot be undone.</source>
         <translation>선택한 앱 %1개를 제거하시겠습니까?
 이 작업은 되돌릴 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>Not Available</source>
-        <translation>사용할 수 없음</translation>
-    </message>
-    <message>
-        <source>Residue cleanup is not available yet.</source>
-        <translation>잔여 항목 정리는 아직 사용할 수 없습니다.</translation>
     </message>
 </context>
 <context>

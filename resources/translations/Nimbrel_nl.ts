@@ -359,6 +359,112 @@ De toepassing wordt nu opnieuw gestart.</translation>
     </message>
 </context>
 <context>
+    <name>ResidueDialog</name>
+    <message>
+        <source>Scanning AppData/Roaming...</source>
+        <translation>AppData/Roaming wordt gescand...</translation>
+    </message>
+    <message>
+        <source>Scanning AppData/Local...</source>
+        <translation>AppData/Local wordt gescand...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Local)...</source>
+        <translation>Cache en logboeken worden gescand (Local)...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Roaming)...</source>
+        <translation>Cache en logboeken worden gescand (Roaming)...</translation>
+    </message>
+    <message>
+        <source>Scanning ProgramData...</source>
+        <translation>ProgramData wordt gescand...</translation>
+    </message>
+    <message>
+        <source>Scanning Temp...</source>
+        <translation>Tijdelijke mappen worden gescand...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Scanning: %1...</source>
+        <translation>Scannen: %1...</translation>
+    </message>
+    <message>
+        <source>🧹  Clean Residues</source>
+        <translation>🧹  Restanten opruimen</translation>
+    </message>
+    <message>
+        <source>Scanning for residue files...</source>
+        <translation>Zoeken naar restbestanden...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initialiseren...</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Scannen...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Niets selecteren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>🗑  Clean Selected</source>
+        <translation>🗑  Selectie opruimen</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; items gevonden  ·  &lt;b&gt;%2&lt;/b&gt; vrij te maken</translation>
+    </message>
+    <message>
+        <source>No residue files found</source>
+        <translation>Geen restbestanden gevonden</translation>
+    </message>
+    <message>
+        <source>✅  No residue files found!</source>
+        <translation>✅  Geen restbestanden gevonden!</translation>
+    </message>
+    <message>
+        <source>Cleaning...</source>
+        <translation>Opruimen...</translation>
+    </message>
+    <message>
+        <source>Cleaning... %1%</source>
+        <translation>Opruimen... %1%</translation>
+    </message>
+    <message>
+        <source>✅  Cleaned — freed %1</source>
+        <translation>✅  Opgeruimd — %1 vrijgemaakt</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>Klaar ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ResidueRowWidget</name>
+    <message>
+        <source>Safe</source>
+        <translation>Veilig</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bevestigen</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>系统概览</source>
@@ -591,14 +697,6 @@ De toepassing wordt nu opnieuw gestart.</translation>
 This cannot be undone.</source>
         <translation>%1 geselecteerde apps verwijderen?
 Dit kan niet ongedaan worden gemaakt.</translation>
-    </message>
-    <message>
-        <source>Not Available</source>
-        <translation>Niet beschikbaar</translation>
-    </message>
-    <message>
-        <source>Residue cleanup is not available yet.</source>
-        <translation>Restanten opruimen is nog niet beschikbaar.</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,112 @@ O programa será reiniciado agora.</translation>
     </message>
 </context>
 <context>
+    <name>ResidueDialog</name>
+    <message>
+        <source>Scanning AppData/Roaming...</source>
+        <translation>Verificando AppData/Roaming...</translation>
+    </message>
+    <message>
+        <source>Scanning AppData/Local...</source>
+        <translation>Verificando AppData/Local...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Local)...</source>
+        <translation>Verificando cache e logs (Local)...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Roaming)...</source>
+        <translation>Verificando cache e logs (Roaming)...</translation>
+    </message>
+    <message>
+        <source>Scanning ProgramData...</source>
+        <translation>Verificando ProgramData...</translation>
+    </message>
+    <message>
+        <source>Scanning Temp...</source>
+        <translation>Verificando pastas temporárias...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Scanning: %1...</source>
+        <translation>Verificando: %1...</translation>
+    </message>
+    <message>
+        <source>🧹  Clean Residues</source>
+        <translation>🧹  Limpar resíduos</translation>
+    </message>
+    <message>
+        <source>Scanning for residue files...</source>
+        <translation>Procurando arquivos residuais...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Inicializando...</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Desmarcar tudo</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>🗑  Clean Selected</source>
+        <translation>🗑  Limpar seleção</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; itens encontrados  ·  &lt;b&gt;%2&lt;/b&gt; recuperáveis</translation>
+    </message>
+    <message>
+        <source>No residue files found</source>
+        <translation>Nenhum arquivo residual encontrado</translation>
+    </message>
+    <message>
+        <source>✅  No residue files found!</source>
+        <translation>✅  Nenhum arquivo residual encontrado!</translation>
+    </message>
+    <message>
+        <source>Cleaning...</source>
+        <translation>Limpando...</translation>
+    </message>
+    <message>
+        <source>Cleaning... %1%</source>
+        <translation>Limpando... %1%</translation>
+    </message>
+    <message>
+        <source>✅  Cleaned — freed %1</source>
+        <translation>✅  Limpo — %1 liberados</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>Concluído ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ResidueRowWidget</name>
+    <message>
+        <source>Safe</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>系统概览</source>
@@ -591,14 +697,6 @@ O programa será reiniciado agora.</translation>
 This cannot be undone.</source>
         <translation>Desinstalar os %1 programas selecionados?
 Esta ação não pode ser desfeita.</translation>
-    </message>
-    <message>
-        <source>Not Available</source>
-        <translation>Indisponível</translation>
-    </message>
-    <message>
-        <source>Residue cleanup is not available yet.</source>
-        <translation>A limpeza de resíduos ainda não está disponível.</translation>
     </message>
 </context>
 <context>

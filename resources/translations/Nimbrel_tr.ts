@@ -359,6 +359,112 @@ Uygulama şimdi yeniden başlatılacak.</translation>
     </message>
 </context>
 <context>
+    <name>ResidueDialog</name>
+    <message>
+        <source>Scanning AppData/Roaming...</source>
+        <translation>AppData/Roaming taranıyor...</translation>
+    </message>
+    <message>
+        <source>Scanning AppData/Local...</source>
+        <translation>AppData/Local taranıyor...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Local)...</source>
+        <translation>Önbellek ve günlükler taranıyor (Local)...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Roaming)...</source>
+        <translation>Önbellek ve günlükler taranıyor (Roaming)...</translation>
+    </message>
+    <message>
+        <source>Scanning ProgramData...</source>
+        <translation>ProgramData taranıyor...</translation>
+    </message>
+    <message>
+        <source>Scanning Temp...</source>
+        <translation>Geçici klasörler taranıyor...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Bitti</translation>
+    </message>
+    <message>
+        <source>Scanning: %1...</source>
+        <translation>Taranıyor: %1...</translation>
+    </message>
+    <message>
+        <source>🧹  Clean Residues</source>
+        <translation>🧹  Kalıntıları Temizle</translation>
+    </message>
+    <message>
+        <source>Scanning for residue files...</source>
+        <translation>Kalıntı dosyalar taranıyor...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>Başlatılıyor...</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>Taranıyor...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tümünü Seç</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>Seçimi Kaldır</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>🗑  Clean Selected</source>
+        <translation>🗑  Seçilenleri Temizle</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; öğe bulundu  ·  &lt;b&gt;%2&lt;/b&gt; geri kazanılabilir</translation>
+    </message>
+    <message>
+        <source>No residue files found</source>
+        <translation>Kalıntı dosya bulunamadı</translation>
+    </message>
+    <message>
+        <source>✅  No residue files found!</source>
+        <translation>✅  Kalıntı dosya bulunamadı!</translation>
+    </message>
+    <message>
+        <source>Cleaning...</source>
+        <translation>Temizleniyor...</translation>
+    </message>
+    <message>
+        <source>Cleaning... %1%</source>
+        <translation>Temizleniyor... %%1</translation>
+    </message>
+    <message>
+        <source>✅  Cleaned — freed %1</source>
+        <translation>✅  Temizlendi — %1 boşaltıldı</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>Bitti ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ResidueRowWidget</name>
+    <message>
+        <source>Safe</source>
+        <translation>Güvenli</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Onayla</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>系统概览</source>
@@ -591,14 +697,6 @@ Uygulama şimdi yeniden başlatılacak.</translation>
 This cannot be undone.</source>
         <translation>Seçili %1 uygulama kaldırılsın mı?
 Bu işlem geri alınamaz.</translation>
-    </message>
-    <message>
-        <source>Not Available</source>
-        <translation>Kullanılamıyor</translation>
-    </message>
-    <message>
-        <source>Residue cleanup is not available yet.</source>
-        <translation>Kalıntı temizleme henüz kullanılamıyor.</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,112 @@ The application will restart now.</source>
     </message>
 </context>
 <context>
+    <name>ResidueDialog</name>
+    <message>
+        <source>Scanning AppData/Roaming...</source>
+        <translation>正在扫描 AppData/Roaming...</translation>
+    </message>
+    <message>
+        <source>Scanning AppData/Local...</source>
+        <translation>正在扫描 AppData/Local...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Local)...</source>
+        <translation>正在扫描缓存和日志 (Local)...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Roaming)...</source>
+        <translation>正在扫描缓存和日志 (Roaming)...</translation>
+    </message>
+    <message>
+        <source>Scanning ProgramData...</source>
+        <translation>正在扫描 ProgramData...</translation>
+    </message>
+    <message>
+        <source>Scanning Temp...</source>
+        <translation>正在扫描临时文件夹...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Scanning: %1...</source>
+        <translation>正在扫描：%1...</translation>
+    </message>
+    <message>
+        <source>🧹  Clean Residues</source>
+        <translation>🧹  清理残留</translation>
+    </message>
+    <message>
+        <source>Scanning for residue files...</source>
+        <translation>正在扫描残留文件...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>正在初始化...</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>正在扫描...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>全不选</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>🗑  Clean Selected</source>
+        <translation>🗑  清理所选</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>找到 &lt;b&gt;%1&lt;/b&gt; 项  ·  可释放 &lt;b&gt;%2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>No residue files found</source>
+        <translation>未发现残留文件</translation>
+    </message>
+    <message>
+        <source>✅  No residue files found!</source>
+        <translation>✅  未发现残留文件！</translation>
+    </message>
+    <message>
+        <source>Cleaning...</source>
+        <translation>正在清理...</translation>
+    </message>
+    <message>
+        <source>Cleaning... %1%</source>
+        <translation>正在清理... %1%</translation>
+    </message>
+    <message>
+        <source>✅  Cleaned — freed %1</source>
+        <translation>✅  清理完成 — 已释放 %1</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>完成 ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ResidueRowWidget</name>
+    <message>
+        <source>Safe</source>
+        <translation>安全</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>需确认</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>系统概览</source>
@@ -591,14 +697,6 @@ The application will restart now.</source>
 This cannot be undone.</source>
         <translation>要卸载所选的 %1 个应用吗？
 此操作无法撤销。</translation>
-    </message>
-    <message>
-        <source>Not Available</source>
-        <translation>不可用</translation>
-    </message>
-    <message>
-        <source>Residue cleanup is not available yet.</source>
-        <translation>残留清理功能暂不可用。</translation>
     </message>
 </context>
 <context>

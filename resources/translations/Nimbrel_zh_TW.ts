@@ -359,6 +359,112 @@ The application will restart now.</source>
     </message>
 </context>
 <context>
+    <name>ResidueDialog</name>
+    <message>
+        <source>Scanning AppData/Roaming...</source>
+        <translation>正在掃描 AppData/Roaming...</translation>
+    </message>
+    <message>
+        <source>Scanning AppData/Local...</source>
+        <translation>正在掃描 AppData/Local...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Local)...</source>
+        <translation>正在掃描快取和記錄 (Local)...</translation>
+    </message>
+    <message>
+        <source>Scanning cache &amp; logs (Roaming)...</source>
+        <translation>正在掃描快取和記錄 (Roaming)...</translation>
+    </message>
+    <message>
+        <source>Scanning ProgramData...</source>
+        <translation>正在掃描 ProgramData...</translation>
+    </message>
+    <message>
+        <source>Scanning Temp...</source>
+        <translation>正在掃描暫存資料夾...</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Scanning: %1...</source>
+        <translation>正在掃描：%1...</translation>
+    </message>
+    <message>
+        <source>🧹  Clean Residues</source>
+        <translation>🧹  清理殘留</translation>
+    </message>
+    <message>
+        <source>Scanning for residue files...</source>
+        <translation>正在掃描殘留檔案...</translation>
+    </message>
+    <message>
+        <source>Initializing...</source>
+        <translation>正在初始化...</translation>
+    </message>
+    <message>
+        <source>Scanning...</source>
+        <translation>正在掃描...</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <source>Deselect All</source>
+        <translation>全不選</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>🗑  Clean Selected</source>
+        <translation>🗑  清理所選</translation>
+    </message>
+    <message>
+        <source>Found &lt;b&gt;%1&lt;/b&gt; items  ·  &lt;b&gt;%2&lt;/b&gt; reclaimable</source>
+        <translation>找到 &lt;b&gt;%1&lt;/b&gt; 項  ·  可釋放 &lt;b&gt;%2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>No residue files found</source>
+        <translation>未發現殘留檔案</translation>
+    </message>
+    <message>
+        <source>✅  No residue files found!</source>
+        <translation>✅  未發現殘留檔案！</translation>
+    </message>
+    <message>
+        <source>Cleaning...</source>
+        <translation>正在清理...</translation>
+    </message>
+    <message>
+        <source>Cleaning... %1%</source>
+        <translation>正在清理... %1%</translation>
+    </message>
+    <message>
+        <source>✅  Cleaned — freed %1</source>
+        <translation>✅  清理完成 — 已釋放 %1</translation>
+    </message>
+    <message>
+        <source>Done ✓</source>
+        <translation>完成 ✓</translation>
+    </message>
+</context>
+<context>
+    <name>ResidueRowWidget</name>
+    <message>
+        <source>Safe</source>
+        <translation>安全</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>需確認</translation>
+    </message>
+</context>
+<context>
     <name>Sidebar</name>
     <message>
         <source>系统概览</source>
@@ -591,14 +697,6 @@ The application will restart now.</source>
 This cannot be undone.</source>
         <translation>要解除安裝選取的 %1 個應用程式嗎？
 此操作無法復原。</translation>
-    </message>
-    <message>
-        <source>Not Available</source>
-        <translation>無法使用</translation>
-    </message>
-    <message>
-        <source>Residue cleanup is not available yet.</source>
-        <translation>殘留清除功能尚未提供。</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "UninstallTestData.h"
 #include "forceremove/ForceRemoveDialog.h"
 #include "forceremove/ForceRemoveScanner.h"
+#include "residue/ResidueDialog.h"
 #include "support/MachineFixture.h"
 #include "support/QtTestSuites.h"
 #include "uninstall/UninstallManager.h"
@@ -499,10 +500,15 @@ void TestUninstallPage::uninstalledMessageStaysUntilSelectionOrScan()
     QCOMPARE(m_page->manager()->history().size(), 1);
     {
         // The link leads to the residue cleanup of the history.
-        ModalAnswers residue({u"OK"_s});
+        bool opened = false;
+        QTimer::singleShot(0, m_page.get(), [&opened] {
+            if (auto *dialog = qobject_cast<ResidueDialog *>(QApplication::activeModalWidget())) {
+                opened = true;
+                dialog->reject();
+            }
+        });
         emit m_page->findChild<QLabel *>(u"BarStatLabel"_s)->linkActivated(u"clean"_s);
-        QCOMPARE(residue.seen.size(), 1);
-        QCOMPARE(residue.seen.first().text, u"Residue cleanup is not available yet."_s);
+        QVERIFY(opened);
     }
 
     // Typing keeps it; selecting replaces it.
