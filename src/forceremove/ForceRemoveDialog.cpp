@@ -23,6 +23,7 @@ namespace {
 constexpr int kScanDelayMs = 150;
 constexpr int kStatusLimit = 60;
 constexpr qint64 kMiB = 1048576;
+constexpr int kBackupLineWidth = 600;
 
 QLabel *styledLabel(const QString &text, const QString &style, QWidget *parent)
 {
@@ -231,6 +232,7 @@ QWidget *ForceRemoveDialog::buildDonePanel()
     m_backupLabel = styledLabel(QString(), QStringLiteral("font-size:11px; color:#64748b; background:transparent;"), panel);
     m_backupLabel->setTextFormat(Qt::PlainText);
     m_backupLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     m_backupLabel->hide();
     layout->addWidget(m_backupLabel, 0, Qt::AlignCenter);
     return panel;
@@ -324,8 +326,10 @@ void ForceRemoveDialog::rebuildList()
     const QList<ForceRemoveTarget> &targets = m_scanner->targets();
     for (int i = 0; i < targets.size(); ++i) {
         auto *row = new ForceRemoveRowWidget(targets.at(i), i, m_listWidget);
-        row->setStyleSheet(targets.at(i).highRisk ? QStringLiteral("border-bottom:1px solid #fde68a; background:#fffbf0;")
-                                                  : QStringLiteral("border-bottom:1px solid #f1f5f9;"));
+        // Scoped to the row: bare declarations would draw the line under every label of it too.
+        const QString rowStyle = targets.at(i).highRisk ? QStringLiteral("border-bottom:1px solid #fde68a; background:#fffbf0;")
+                                                        : QStringLiteral("border-bottom:1px solid #f1f5f9;");
+        row->setStyleSheet(QStringLiteral("ForceRemoveRowWidget { %1 }").arg(rowStyle));
         m_listLayout->insertWidget(m_listLayout->count() - 1, row);
         m_rows.append(row);
     }
@@ -378,7 +382,11 @@ void ForceRemoveDialog::onExecuteFinished(qlonglong freed)
     m_donePanel->show();
     m_doneTitle->setText(tr("Force remove complete  ·  freed <b>%1</b>").arg(ForceRemoveSizeText::formatBytes(freed)));
     const QString backup = m_scanner->backupFile();
-    m_backupLabel->setText(tr("Registry backup: %1").arg(backup));
+    // One line: a long path is shortened in the middle, the tool tip has it whole.
+    m_backupLabel->ensurePolished();
+    const QString line = tr("Registry backup: %1").arg(backup);
+    m_backupLabel->setText(m_backupLabel->fontMetrics().elidedText(line, Qt::ElideMiddle, kBackupLineWidth));
+    m_backupLabel->setToolTip(line);
     m_backupLabel->setVisible(!backup.isEmpty());
 
     m_removeButton->setText(tr("Done ✓"));

@@ -128,7 +128,8 @@ void TestForceRemoveDialog::listsTheTargetsAndRemovesTheTickedOnes()
              QStringLiteral("Force remove complete  ·  freed <b>%1</b>").arg(freed));
     QLabel *backup = labelStartingWith(dialog, QStringLiteral("Registry backup: C:\\Users\\demo\\AppData\\Roaming\\"));
     QVERIFY(backup && !backup->isHidden());
-    QVERIFY(backup->text().endsWith(QStringLiteral(" Tool.reg")));
+    QVERIFY(backup->toolTip().startsWith(QStringLiteral("Registry backup: C:\\Users\\demo\\AppData\\Roaming\\")));
+    QVERIFY(backup->toolTip().endsWith(QStringLiteral(" Tool.reg")));
     QVERIFY(!QFileInfo::exists(machine.hostPath(QStringLiteral("C:/Apps/Tool"))));
 
     QCOMPARE(remove->text(), QStringLiteral("Done ✓"));

@@ -33,3 +33,4 @@ void addCleanupScenes(SceneList &scenes);
 void addUninstallScenes(SceneList &scenes);
 void addArabicScenes(SceneList &scenes);
 void addWinAppsScenes(SceneList &scenes);
+void addForceRemoveScenes(SceneList &scenes);

@@ -75,6 +75,7 @@ int main(int argc, char *argv[])
     addUninstallScenes(scenes);
     addWinAppsScenes(scenes);
     addArabicScenes(scenes);
+    addForceRemoveScenes(scenes);
 
     QTextStream out(stdout);
     int written = 0;
