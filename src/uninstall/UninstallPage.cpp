@@ -2,9 +2,10 @@
 
 #include "forceremove/ForceRemoveDialog.h"
 #include "residue/ResidueDialog.h"
+#include "uninstall/AppIconCache.h"
 #include "uninstall/AppSizeText.h"
+#include "uninstall/UninstallListView.h"
 #include "uninstall/UninstallManager.h"
-#include "uninstall/UninstallRowWidget.h"
 #include "uninstall/UninstallScanOverlay.h"
 
 #include <QComboBox>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -88,6 +88,7 @@ void repolish(QWidget *widget)
 UninstallPage::UninstallPage(QWidget *parent)
     : QWidget(parent)
     , m_manager(new UninstallManager(this))
+    , m_iconCache(new AppIconCache(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -234,23 +235,11 @@ QWidget *UninstallPage::buildContent()
     columnsLayout->addWidget(actionCaption);
     contentLayout->addWidget(columns);
 
-    auto *scrollArea = new QScrollArea(content);
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollArea->setStyleSheet(QString::fromLatin1(kScrollAreaStyle));
-    m_listWidget = new QWidget(scrollArea);
-    m_listWidget->setObjectName(QStringLiteral("UninstallList"));
-    // "background:white;" for the list and everything in it, then the rows' rules
-    // (a sheet cannot mix bare declarations with rules).
-    m_listWidget->setStyleSheet(QStringLiteral("*{background:white;}")
-                                + UninstallRowWidget::listStyleSheet());
-    m_listLayout = new QVBoxLayout(m_listWidget);
-    m_listLayout->setContentsMargins(8, 6, 8, 6);
-    m_listLayout->setSpacing(0);
-    m_listLayout->addStretch();
-    scrollArea->setWidget(m_listWidget);
-    contentLayout->addWidget(scrollArea, 1);
+    m_list = new UninstallListView(m_iconCache, content);
+    m_list->setStyleSheet(QString::fromLatin1(kScrollAreaStyle));
+    connect(m_list, &UninstallListView::selectionChanged, this, &UninstallPage::updateBottomBar);
+    connect(m_list, &UninstallListView::uninstallRequested, this, &UninstallPage::onUninstallRequested);
+    contentLayout->addWidget(m_list, 1);
 
     return content;
 }
@@ -329,68 +318,39 @@ void UninstallPage::onRefreshFinished()
 
 void UninstallPage::rebuildList()
 {
-    // Every row shown or hidden inside a visible list lays the whole list out
-    // again; with the list hidden meanwhile, it is laid out once at the end.
-    const bool listShown = !m_listWidget->isHidden();
-    m_listWidget->hide();
-    // Everything but the final stretch goes.
-    while (m_listLayout->count() > 1) {
-        QLayoutItem *item = m_listLayout->takeAt(0);
-        delete item->widget();
-        delete item;
-    }
-    m_rows.clear();
-    m_rowShown.clear();
-    m_shownApps = m_manager->apps();
-    sortForDisplay(m_shownApps, m_sortIndex);
-    m_rows.reserve(m_shownApps.size());
-    for (const InstalledApp &app : std::as_const(m_shownApps)) {
-        auto *row = new UninstallRowWidget(app, m_listWidget);
-        connect(row, &UninstallRowWidget::selectionChanged, this, &UninstallPage::updateBottomBar);
-        connect(row, &UninstallRowWidget::uninstallRequested, this,
-                &UninstallPage::onUninstallRequested);
-        m_listLayout->insertWidget(m_listLayout->count() - 1, row);
-        m_rows.append(row);
-        m_rowShown.append(true);
-        row->loadIconAsync();
-    }
+    QList<InstalledApp> apps = m_manager->apps();
+    sortForDisplay(apps, m_sortIndex);
+    m_list->setApps(apps);
     applyFilters();
-    m_listWidget->setVisible(listShown);
 }
 
 void UninstallPage::applyFilters()
 {
-    const bool listShown = !m_listWidget->isHidden();
-    m_listWidget->hide();
-    for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        const InstalledApp &app = m_rows.at(i)->app();
+    const QList<InstalledApp> &apps = m_list->apps();
+    QList<qsizetype> shown;
+    shown.reserve(apps.size());
+    for (qsizetype i = 0; i < apps.size(); ++i) {
+        const InstalledApp &app = apps.at(i);
         const bool tagMatches = m_filterTag.isEmpty() || app.tag == m_filterTag;
         const bool textMatches =
             m_searchText.isEmpty() || app.name.contains(m_searchText, Qt::CaseInsensitive);
-        const bool shown = tagMatches && textMatches;
-        // New rows show with the list; only changes cost anything.
-        if (shown != m_rowShown.at(i)) {
-            m_rows.at(i)->setVisible(shown);
-            m_rowShown[i] = shown;
-        }
+        if (tagMatches && textMatches)
+            shown.append(i);
     }
-    m_listWidget->setVisible(listShown);
+    m_list->setShown(shown);
     updateBottomBar();
 }
 
 void UninstallPage::updateBottomBar()
 {
-    int visible = 0;
+    const QList<qsizetype> &shown = m_list->shown();
+    const auto visible = shown.size();
     int selected = 0;
     qint64 selectedBytes = 0;
-    for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        if (!m_rowShown.at(i))
-            continue;
-        const UninstallRowWidget *row = m_rows.at(i);
-        ++visible;
-        if (row->isSelected()) {
+    for (const qsizetype index : shown) {
+        if (m_list->isSelected(index)) {
             ++selected;
-            selectedBytes += row->app().size;
+            selectedBytes += m_list->apps().at(index).size;
         }
     }
 
@@ -538,9 +498,9 @@ void UninstallPage::showFailure(const QString &name)
 void UninstallPage::onBatchUninstall()
 {
     QList<InstalledApp> apps;
-    for (qsizetype i = 0; i < m_rows.size(); ++i) {
-        if (m_rowShown.at(i) && m_rows.at(i)->isSelected())
-            apps.append(m_rows.at(i)->app());
+    for (const qsizetype index : m_list->shown()) {
+        if (m_list->isSelected(index))
+            apps.append(m_list->apps().at(index));
     }
     if (apps.isEmpty())
         return;

@@ -11,9 +11,9 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QVBoxLayout;
+class AppIconCache;
+class UninstallListView;
 class UninstallManager;
-class UninstallRowWidget;
 class UninstallScanOverlay;
 
 // The software uninstall page: the installed programs with search, filter
@@ -66,9 +66,7 @@ private:
     void onCleanResiduesButton();
 
     UninstallManager *m_manager = nullptr;
-    QList<UninstallRowWidget *> m_rows;
-    QList<bool> m_rowShown; // per row: passes the search and the chip
-    QList<InstalledApp> m_shownApps;
+    AppIconCache *m_iconCache = nullptr;
     QString m_searchText;
     QString m_filterTag;
     int m_sortIndex = 0;
@@ -85,8 +83,7 @@ private:
     QLineEdit *m_searchBox = nullptr;
     QPushButton *m_refreshButton = nullptr;
     QComboBox *m_sortBox = nullptr;
-    QWidget *m_listWidget = nullptr;
-    QVBoxLayout *m_listLayout = nullptr;
+    UninstallListView *m_list = nullptr; // holds the shown apps, sorted, and their selection
     QLabel *m_statusLabel = nullptr;
     QPushButton *m_uninstallSelectedButton = nullptr;
     UninstallScanOverlay *m_overlay = nullptr;

@@ -3,21 +3,17 @@
 #include "uninstall/AppIcon.h"
 #include "uninstall/AppSizeText.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextDocument>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
-constexpr int kRowHeight = 52;
 constexpr int kPublisherWidth = 160;
 constexpr int kPublisherTextWidth = 156;
 
@@ -70,6 +66,20 @@ QString sizeLabelName(qint64 bytes)
     return QStringLiteral("RowSizeGrey");
 }
 
+// The rows' look follows their object names: a row given another program
+// may need other rules.
+void setStyledName(QWidget *widget, const QString &name)
+{
+    if (widget->objectName() == name)
+        return;
+    widget->setObjectName(name);
+    if (widget->testAttribute(Qt::WA_WState_Polished)) {
+        widget->style()->unpolish(widget);
+        widget->style()->polish(widget);
+        widget->update();
+    }
+}
+
 QPen thinPen(const QColor &colour)
 {
     QPen pen(colour, 1);
@@ -82,9 +92,8 @@ QPen thinPen(const QColor &colour)
 
 UninstallRowWidget::UninstallRowWidget(const InstalledApp &app, QWidget *parent)
     : QWidget(parent)
-    , m_app(app)
 {
-    setFixedHeight(kRowHeight);
+    setFixedHeight(kHeight);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setMouseTracking(true);
@@ -108,47 +117,37 @@ UninstallRowWidget::UninstallRowWidget(const InstalledApp &app, QWidget *parent)
     layout->addWidget(m_iconLabel);
 
     layout->addSpacing(10);
-    m_nameLabel = makeLabel(m_app.name, QStringLiteral("RowName"), this);
+    m_nameLabel = makeLabel(QString(), QStringLiteral("RowName"), this);
     m_nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_nameLabel->setMinimumWidth(0);
-    m_nameLabel->setToolTip(toolTipText(m_app.name));
     layout->addWidget(m_nameLabel, 1);
 
     layout->addSpacing(12);
-    auto *publisherLabel = makeLabel(QString(), QStringLiteral("RowPublisher"), this);
-    publisherLabel->setFixedWidth(kPublisherWidth);
-    publisherLabel->setToolTip(toolTipText(m_app.publisher));
-    // Elided in the font its style gives it.
-    publisherLabel->ensurePolished();
-    publisherLabel->setText(publisherLabel->fontMetrics().elidedText(m_app.publisher, Qt::ElideRight,
-                                                                     kPublisherTextWidth));
-    layout->addWidget(publisherLabel);
+    m_publisherLabel = makeLabel(QString(), QStringLiteral("RowPublisher"), this);
+    m_publisherLabel->setFixedWidth(kPublisherWidth);
+    layout->addWidget(m_publisherLabel);
 
     layout->addSpacing(12);
-    auto *sizeLabel =
-        makeLabel(AppSizeText::formatAppSize(m_app.size), sizeLabelName(m_app.size), this);
-    sizeLabel->setFixedWidth(72);
-    sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    layout->addWidget(sizeLabel);
+    m_sizeLabel = makeLabel(QString(), QStringLiteral("RowSizeGrey"), this);
+    m_sizeLabel->setFixedWidth(72);
+    m_sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    layout->addWidget(m_sizeLabel);
 
     layout->addSpacing(12);
-    auto *dateLabel = makeLabel(m_app.installDate, QStringLiteral("RowDate"), this);
-    dateLabel->setFixedWidth(96);
-    layout->addWidget(dateLabel);
+    m_dateLabel = makeLabel(QString(), QStringLiteral("RowDate"), this);
+    m_dateLabel->setFixedWidth(96);
+    layout->addWidget(m_dateLabel);
 
     layout->addSpacing(12);
-    auto *removeButton = new QPushButton(tr("Remove"), this);
-    removeButton->setFixedSize(68, 26);
-    removeButton->setCursor(Qt::PointingHandCursor);
-    if (m_app.tag == InstalledAppTag::NoUninstaller || m_app.uninstallString.isEmpty())
-        removeButton->setObjectName(QStringLiteral("RowRemoveNoUninstaller"));
-    else if (m_app.tag == InstalledAppTag::Old)
-        removeButton->setObjectName(QStringLiteral("RowRemoveOld"));
-    else
-        removeButton->setObjectName(QStringLiteral("RowRemove"));
-    layout->addWidget(removeButton);
-    connect(removeButton, &QPushButton::clicked, this,
+    m_removeButton = new QPushButton(tr("Remove"), this);
+    m_removeButton->setObjectName(QStringLiteral("RowRemove"));
+    m_removeButton->setFixedSize(68, 26);
+    m_removeButton->setCursor(Qt::PointingHandCursor);
+    layout->addWidget(m_removeButton);
+    connect(m_removeButton, &QPushButton::clicked, this,
             [this] { emit uninstallRequested(m_app); });
+
+    setApp(app, false);
 }
 
 QString UninstallRowWidget::listStyleSheet()
@@ -156,30 +155,54 @@ QString UninstallRowWidget::listStyleSheet()
     return QString::fromLatin1(kListStyleSheet);
 }
 
-void UninstallRowWidget::loadIconAsync()
+void UninstallRowWidget::setApp(const InstalledApp &app, bool selected)
 {
-    const InstalledApp app = m_app;
-    const QPointer<QLabel> label = m_iconLabel;
-    // The label is only looked at in the interface thread, where it could
-    // have been deleted meanwhile; the task itself never touches it.
-    (void)QtConcurrent::run(QThreadPool::globalInstance(), [app, label] {
-        const QImage image = AppIcon::loadForApp(app);
-        if (image.isNull())
-            return;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [label, image] {
-                if (label)
-                    label->setPixmap(AppIcon::toRowPixmap(image));
-            },
-            Qt::QueuedConnection);
-    });
+    m_app = app;
+    if (m_selected != selected) {
+        m_selected = selected;
+        update();
+    }
+    m_nameLabel->setToolTip(toolTipText(m_app.name));
+    updateElidedName();
+
+    m_publisherLabel->setToolTip(toolTipText(m_app.publisher));
+    // Elided in the font its style gives it.
+    m_publisherLabel->ensurePolished();
+    m_publisherLabel->setText(m_publisherLabel->fontMetrics().elidedText(
+        m_app.publisher, Qt::ElideRight, kPublisherTextWidth));
+
+    setStyledName(m_sizeLabel, sizeLabelName(m_app.size));
+    m_sizeLabel->setText(AppSizeText::formatAppSize(m_app.size));
+    m_dateLabel->setText(m_app.installDate);
+
+    if (m_app.tag == InstalledAppTag::NoUninstaller || m_app.uninstallString.isEmpty())
+        setStyledName(m_removeButton, QStringLiteral("RowRemoveNoUninstaller"));
+    else if (m_app.tag == InstalledAppTag::Old)
+        setStyledName(m_removeButton, QStringLiteral("RowRemoveOld"));
+    else
+        setStyledName(m_removeButton, QStringLiteral("RowRemove"));
+}
+
+void UninstallRowWidget::setIcon(const QPixmap &pixmap)
+{
+    if (m_iconLabel->pixmap().cacheKey() != pixmap.cacheKey())
+        m_iconLabel->setPixmap(pixmap);
+}
+
+void UninstallRowWidget::setHovered(bool hovered)
+{
+    if (m_hovered == hovered)
+        return;
+    m_hovered = hovered;
+    update();
 }
 
 void UninstallRowWidget::updateElidedName()
 {
-    const QString elided =
-        m_nameLabel->fontMetrics().elidedText(m_app.name, Qt::ElideRight, m_nameLabel->width());
+    // Before the first layout the label has no width of its own: the whole name.
+    const QString elided = m_nameLabel->testAttribute(Qt::WA_Resized)
+        ? m_nameLabel->fontMetrics().elidedText(m_app.name, Qt::ElideRight, m_nameLabel->width())
+        : m_app.name;
     if (m_nameLabel->text() != elided)
         m_nameLabel->setText(elided);
 }

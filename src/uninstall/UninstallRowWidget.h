@@ -8,7 +8,8 @@ class QLabel;
 class QPushButton;
 
 // One program of the uninstall list: a painted check box and selection, the
-// icon, name, publisher, size, install date and its Remove button.
+// icon, name, publisher, size, install date and its Remove button. The list
+// keeps a screenful of rows and gives each the program it shows at the moment.
 class UninstallRowWidget : public QWidget
 {
     Q_OBJECT
@@ -19,11 +20,16 @@ public:
     bool isSelected() const { return m_selected; }
     const InstalledApp &app() const { return m_app; }
 
+    // The program this row shows from now on, and whether it is selected.
+    void setApp(const InstalledApp &app, bool selected);
+    // Shown at 28 logical pixels; the placeholder until the program's own has loaded.
+    void setIcon(const QPixmap &pixmap);
+    // The row under a cursor that stayed where it was while the list moved.
+    void setHovered(bool hovered);
+
     // The rules that give rows their look, for the widget that holds the rows.
     static QString listStyleSheet();
-
-    // Loads the program's icon in a pool task; the placeholder stays meanwhile.
-    void loadIconAsync();
+    static constexpr int kHeight = 52;
 
 signals:
     void selectionChanged(bool sel);
@@ -46,4 +52,8 @@ private:
     QWidget *m_checkArea = nullptr;
     QLabel *m_iconLabel = nullptr;
     QLabel *m_nameLabel = nullptr;
+    QLabel *m_publisherLabel = nullptr;
+    QLabel *m_sizeLabel = nullptr;
+    QLabel *m_dateLabel = nullptr;
+    QPushButton *m_removeButton = nullptr;
 };

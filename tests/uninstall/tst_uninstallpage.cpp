@@ -11,6 +11,7 @@
 #include "uninstall/UninstallPage.h"
 #include "uninstall/UninstallRowWidget.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -123,24 +125,27 @@ bool installPrograms(MachineFixture &machine)
     return machine.importReg(regText(blocks));
 }
 
+// The rows on screen, top to bottom: what a user sees of the list.
 QList<UninstallRowWidget *> rowsOf(UninstallPage &page)
 {
     QList<UninstallRowWidget *> rows;
     auto *list = page.findChild<QWidget *>(u"UninstallList"_s);
-    for (int i = 0; list && i < list->layout()->count(); ++i) {
-        if (auto *row = qobject_cast<UninstallRowWidget *>(list->layout()->itemAt(i)->widget()))
+    if (!list)
+        return rows;
+    for (auto *row : list->findChildren<UninstallRowWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (row->isVisible() && row->geometry().intersects(list->rect()))
             rows << row;
     }
+    std::sort(rows.begin(), rows.end(),
+              [](const UninstallRowWidget *a, const UninstallRowWidget *b) { return a->y() < b->y(); });
     return rows;
 }
 
 QStringList visibleNames(UninstallPage &page)
 {
     QStringList names;
-    for (UninstallRowWidget *row : rowsOf(page)) {
-        if (!row->isHidden())
-            names << row->app().name;
-    }
+    for (UninstallRowWidget *row : rowsOf(page))
+        names << row->app().name;
     return names;
 }
 
@@ -200,6 +205,8 @@ private slots:
     void programWithoutUninstaller();
     void batchUninstall();
     void scansNeverOverlap();
+    void longListKeepsSelectionWhileScrolling();
+    void iconsLoadOncePerSession();
 
 private:
     void scanAndWait();
@@ -456,6 +463,15 @@ void TestUninstallPage::rowLooks()
     QCOMPARE(removeColour(u"adobe reader"_s), u"#dc2626"_s);
     QCOMPARE(removeColour(u"Portable Thing"_s), u"#d97706"_s);
     QCOMPARE(removeColour(u"Zoom"_s), u"#94a3b8"_s);
+    // Rows given other programs by a new order take those programs' look.
+    m_page->findChild<QComboBox *>()->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    QCOMPARE(sizeLabel(rowNamed(*m_page, u"adobe reader"_s))->text(), u"1.5 GB"_s);
+    QCOMPARE(textColour(sizeLabel(rowNamed(*m_page, u"adobe reader"_s)), QPalette::WindowText), u"#ef4444"_s);
+    QCOMPARE(textColour(sizeLabel(rowNamed(*m_page, u"Zoom"_s)), QPalette::WindowText), u"#94a3b8"_s);
+    QCOMPARE(removeColour(u"adobe reader"_s), u"#dc2626"_s);
+    QCOMPARE(removeColour(u"Portable Thing"_s), u"#d97706"_s);
+    QCOMPARE(removeColour(u"Zoom"_s), u"#94a3b8"_s);
 
     // A narrow row elides its name; the tool tip keeps it whole.
     m_page->resize(520, 640);
@@ -618,6 +634,79 @@ void TestUninstallPage::scansNeverOverlap()
     QCOMPARE(overlaps.loadRelaxed(), 0);
     QVERIFY(!m_page->manager()->isRefreshing());
     QCOMPARE(rowsOf(*m_page).size(), 6);
+}
+
+void TestUninstallPage::longListKeepsSelectionWhileScrolling()
+{
+    // Far more programs than fit: the list shows a screenful at a time.
+    QStringList blocks;
+    for (int i = 0; i < 400; ++i) {
+        const QString name = u"Bulk %1"_s.arg(i, 3, 10, QLatin1Char('0'));
+        blocks << key(kUninstall64 + u"\\Bulk"_s + QString::number(i),
+                      {stringValue(u"DisplayName"_s, name),
+                       stringValue(u"UninstallString"_s, u"C:\\Bulk\\unins.exe"_s),
+                       dwordValue(u"EstimatedSize"_s, 1024)});
+    }
+    QVERIFY(m_machine->importReg(regText(blocks)));
+    scanAndWait();
+    m_page->findChild<QComboBox *>()->setCurrentIndex(2); // by name: Broken Tool, Bulk 000 ...
+    QCOMPARE(m_page->findChild<QLabel *>(u"AppCountLabel"_s)->text(), u"406"_s);
+    const QStringList top = visibleNames(*m_page);
+    QVERIFY(top.size() >= 5);
+    QCOMPARE(top.mid(0, 3), (QStringList{u"Broken Tool"_s, u"Bulk 000"_s, u"Bulk 001"_s}));
+    // Rows exist for what is on screen, not for every program.
+    QVERIFY(m_page->findChildren<UninstallRowWidget *>().size() < 20);
+
+    clickRow(rowNamed(*m_page, u"Bulk 001"_s));
+    auto *list = m_page->findChild<QAbstractScrollArea *>();
+    QScrollBar *bar = list->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    const QStringList bottom = visibleNames(*m_page);
+    QCOMPARE(bottom.last(), u"adobe reader"_s);
+    QVERIFY(!bottom.contains(u"Bulk 001"_s));
+    // Rows given other programs show those programs' state, not the old one's.
+    for (UninstallRowWidget *row : rowsOf(*m_page))
+        QVERIFY2(!row->isSelected(), qPrintable(row->app().name));
+    clickRow(rowNamed(*m_page, u"Bulk 398"_s));
+    QCOMPARE(statusText(*m_page), u"Selected <b>2</b>  ·  Free up <b>2 MB</b>"_s);
+
+    // Back at the top the first selection is still there; the batch takes
+    // both, in list order, though one is scrolled out of view.
+    bar->setValue(0);
+    QVERIFY(rowNamed(*m_page, u"Bulk 001"_s)->isSelected());
+    QVERIFY(!rowNamed(*m_page, u"Bulk 000"_s)->isSelected());
+    ModalAnswers answers({u"No"_s});
+    QTest::mouseClick(buttonWithText(*m_page, u"Uninstall Selected"_s), Qt::LeftButton);
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen.first().text, u"Uninstall 2 selected apps?\nThis cannot be undone."_s);
+
+    // A search shows only what matches, from the top.
+    m_page->findChild<QLineEdit *>(u"SearchBox"_s)->setText(u"bulk 39"_s);
+    QCOMPARE(visibleNames(*m_page).first(), u"Bulk 390"_s);
+    bar->setValue(bar->maximum());
+    QCOMPARE(visibleNames(*m_page).last(), u"Bulk 399"_s);
+    QCOMPARE(statusText(*m_page), u"Selected <b>1</b>  ·  Free up <b>1 MB</b>"_s);
+}
+
+void TestUninstallPage::iconsLoadOncePerSession()
+{
+    auto iconOf = [this](const QString &name) {
+        UninstallRowWidget *row = rowNamed(*m_page, name);
+        const QLabel *icon = row ? row->findChild<QLabel *>(u"RowIcon"_s) : nullptr;
+        return icon ? icon->pixmap() : QPixmap();
+    };
+    scanAndWait();
+    // Every program here has a file to take an icon from (its app.exe).
+    QTRY_VERIFY(!iconOf(u"Zoom"_s).isNull());
+    const qint64 zoomIcon = iconOf(u"Zoom"_s).cacheKey();
+
+    // The next scan's list shows the icon at once: nothing is loaded again.
+    QSignalSpy finished(m_page->manager(), &UninstallManager::refreshFinished);
+    m_page->startRefresh();
+    QVERIFY(finished.wait(20000));
+    QCoreApplication::processEvents(); // the page's queued slot, and nothing after it
+    QCOMPARE(iconOf(u"Zoom"_s).cacheKey(), zoomIcon);
+    QVERIFY(!iconOf(u"Mozilla Firefox"_s).isNull());
 }
 
 NIMBREL_QTEST_MAIN(TestUninstallPage)
