@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // The page's place in the main window: 980 x 700 less the 224-pixel sidebar
@@ -52,12 +54,17 @@ UninstallPage *showScannedPage()
 
 QList<UninstallRowWidget *> rowsOf(UninstallPage *page)
 {
+    // The rows on screen, top to bottom (the list keeps only those).
     QList<UninstallRowWidget *> rows;
     auto *list = page->findChild<QWidget *>(QStringLiteral("UninstallList"));
-    for (int i = 0; list && i < list->layout()->count(); ++i) {
-        if (auto *row = qobject_cast<UninstallRowWidget *>(list->layout()->itemAt(i)->widget()))
+    if (!list)
+        return rows;
+    for (auto *row : list->findChildren<UninstallRowWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (row->isVisible() && row->geometry().intersects(list->rect()))
             rows << row;
     }
+    std::sort(rows.begin(), rows.end(),
+              [](const UninstallRowWidget *a, const UninstallRowWidget *b) { return a->y() < b->y(); });
     return rows;
 }
 
