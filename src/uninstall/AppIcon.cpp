@@ -8,8 +8,6 @@
 #include <QFileInfo>
 #include <QIcon>
 
-#include <cstdlib>
-#include <limits>
 #include <vector>
 
 namespace AppIcon {
@@ -53,13 +51,12 @@ Reference parseReference(const QString &text)
     QString path = text.trimmed();
     const qsizetype comma = path.lastIndexOf(QLatin1Char(','));
     if (comma >= 1) {
+        // toInt() refuses what does not fit an int, so an extreme index is no
+        // index at all rather than an overflow.
         bool isNumber = false;
-        const qlonglong index = path.mid(comma + 1).trimmed().toLongLong(&isNumber);
+        const int index = path.mid(comma + 1).trimmed().toInt(&isNumber);
         if (isNumber) {
-            const qlonglong magnitude = index < 0 ? -index : index;
-            reference.index = magnitude > std::numeric_limits<int>::max()
-                ? std::numeric_limits<int>::max()
-                : static_cast<int>(magnitude);
+            reference.index = index;
             path = path.left(comma).trimmed();
         }
     }

@@ -16,8 +16,9 @@ struct Reference
     int index = 0;
 };
 
-// "path,index" with an optional sign on the index (its absolute value is
-// used); anything else is a path with index 0.
+// "path,index" with an optional sign on the index; a negative index is a
+// resource id and is passed on as it stands, as ExtractIconExW takes it. A
+// number outside int's range is no index; anything else is a path with index 0.
 Reference parseReference(const QString &text);
 
 // One icon reference ("C:\App\app.exe,1", "%ProgramFiles%\App\app.ico").

@@ -1,5 +1,8 @@
 #include "uninstall/UninstallCommand.h"
 
+#include "core/WinPath.h"
+
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace UninstallCommand {
@@ -17,11 +20,24 @@ QStringList splitArguments(const QString &text)
 
 } // namespace
 
-bool parseUninstallString(const QString &text, QString *program, QStringList *arguments)
+bool isExistingFile(const QString &windowsPath)
+{
+    // Probing \\host\share would hand the user's credentials to whatever host
+    // an installer named; of the paths starting with two separators only the
+    // long form of a drive path (\\?\C:\...) is local.
+    static const QRegularExpression doubleSeparator(QStringLiteral("^[\\\\/]{2}"));
+    static const QRegularExpression longDrivePath(QStringLiteral("^[\\\\/]{2}\\?[\\\\/][A-Za-z]:[\\\\/]"));
+    if (doubleSeparator.match(windowsPath).hasMatch() && !longDrivePath.match(windowsPath).hasMatch())
+        return false;
+    return QFileInfo(WinPath::toHost(windowsPath)).isFile();
+}
+
+bool parseUninstallString(const QString &text, QString *program, QStringList *arguments,
+                          const FileCheck &fileExists)
 {
     program->clear();
     arguments->clear();
-    const QString command = text.trimmed();
+    QString command = text.trimmed();
     if (command.isEmpty())
         return false;
 
@@ -34,6 +50,11 @@ bool parseUninstallString(const QString &text, QString *program, QStringList *ar
             // shell must not be asked to "open" an empty file name.
             return !program->trimmed().isEmpty();
         }
+        // A quote that is never closed belongs to no file name: Windows
+        // drops it, and the rules below see the rest.
+        command = command.mid(1).trimmed();
+        if (command.isEmpty())
+            return false;
     }
 
     // Windows Installer by its program name alone: "msiexec" elsewhere in the
@@ -47,8 +68,18 @@ bool parseUninstallString(const QString &text, QString *program, QStringList *ar
 
     const qsizetype exe = command.indexOf(kExe, 0, Qt::CaseInsensitive);
     if (exe >= 1) {
-        *program = command.left(exe + kExe.size());
-        *arguments = splitArguments(command.mid(exe + kExe.size()).trimmed());
+        qsizetype end = exe + kExe.size();
+        if (!fileExists(command.left(end))) {
+            for (qsizetype next = command.indexOf(kExe, end, Qt::CaseInsensitive); next >= 0;
+                 next = command.indexOf(kExe, next + kExe.size(), Qt::CaseInsensitive)) {
+                if (fileExists(command.left(next + kExe.size()))) {
+                    end = next + kExe.size();
+                    break;
+                }
+            }
+        }
+        *program = command.left(end);
+        *arguments = splitArguments(command.mid(end).trimmed());
         return true;
     }
 

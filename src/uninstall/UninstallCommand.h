@@ -3,13 +3,26 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Turns an uninstall entry's command text into what the shell is asked to
-// start. Pure text rules, so they are tested without starting anything.
+// start. Text rules (and, for unquoted paths, a look at which file exists), so
+// they are tested without starting anything.
 namespace UninstallCommand {
 
+// Whether a Windows path names an existing file.
+using FileCheck = std::function<bool(const QString &windowsPath)>;
+
+// The file system's answer, through the machine's path mapping. Network and
+// device paths (\\host\share) are never probed and count as missing.
+bool isExistingFile(const QString &windowsPath);
+
 // Splits the text into a program and its arguments. False when nothing that
-// could be started remains.
-bool parseUninstallString(const QString &text, QString *program, QStringList *arguments);
+// could be started remains. An unquoted program is the text up to the first
+// ".exe", unless that names no file and a longer prefix ending in ".exe" does
+// (C:\Tools\my.exe.d\uninstall.exe), as Windows resolves unquoted paths.
+bool parseUninstallString(const QString &text, QString *program, QStringList *arguments,
+                          const FileCheck &fileExists = isExistingFile);
 
 bool isMsiexec(const QString &program);
 

@@ -2,6 +2,7 @@
 
 #include "platform/Paths.h"
 #include "platform/emulated/EmulatedMachine.h"
+#include "platform/emulated/IconFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -149,13 +150,14 @@ bool MachineFixture::addStandin(const QString &windowsPath, const QString &stand
     return addProgram(windowsPath, source);
 }
 
-bool MachineFixture::addIcon(const QString &windowsPath, const QByteArray &icoBytes)
+bool MachineFixture::addIcon(const QString &windowsPath, const QByteArray &icoBytes, int index)
 {
     const QString host = hostPath(windowsPath);
     const QString driveC = root() + QStringLiteral("/drive_c/");
     if (!host.startsWith(driveC))
         return fail(QStringLiteral("icons belong to files on C: (") + windowsPath + QLatin1Char(')'));
-    const QString iconPath = root() + QStringLiteral("/icons/") + host.mid(driveC.size()) + QStringLiteral(".ico");
+    const QString iconPath = QString::fromStdString(platform::emulated::IconFile::resourceIconPath(
+        root().toStdString(), host.mid(driveC.size()).toStdString(), index));
     if (!makeParent(iconPath))
         return false;
     QFile file(iconPath);

@@ -48,8 +48,9 @@ public:
     bool addDir(const QString &windowsPath);
     bool addProgram(const QString &windowsPath, const QString &hostProgram);
     bool addStandin(const QString &windowsPath, const QString &standinName);
-    // The icon fileIcon() reports for a file that has none of its own (.ico bytes).
-    bool addIcon(const QString &windowsPath, const QByteArray &icoBytes);
+    // The icon fileIcon() reports for a file that has none of its own (.ico
+    // bytes), at an icon index as ExtractIconExW takes it (negative: a resource id).
+    bool addIcon(const QString &windowsPath, const QByteArray &icoBytes, int index = 0);
     bool setModified(const QString &windowsPath, const QDateTime &when);
 
     QString hostPath(const QString &windowsPath) const;

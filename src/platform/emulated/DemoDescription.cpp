@@ -1,6 +1,8 @@
 #include "platform/emulated/DemoDescription.h"
 
+
 #include "platform/emulated/FileOps.h"
+#include "platform/emulated/IconFile.h"
 #include "platform/emulated/PathMapping.h"
 #include "platform/emulated/RegImport.h"
 #include "platform/emulated/RegTree.h"
@@ -389,7 +391,7 @@ bool DemoDescription::applyFiles(const std::string &root, const Source &source, 
             const std::string driveC = root + "/drive_c/";
             if (host.compare(0, driveC.size(), driveC) != 0)
                 return fail("icons belong to files on drive C:");
-            const std::string iconPath = root + "/icons/" + host.substr(driveC.size()) + ".ico";
+            const std::string iconPath = IconFile::resourceIconPath(root, host.substr(driveC.size()), 0);
             if (!fileops::makeDirs(fileops::parentOf(iconPath)) || !fileops::copyFile(m_folder + "/" + t[3], iconPath))
                 return fail("cannot copy the icon " + t[3]);
             continue;

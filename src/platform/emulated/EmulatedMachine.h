@@ -7,7 +7,8 @@
 //   drive_c/                  drive C: (Windows, Program Files, ProgramData, Users/demo ...)
 //   drive_c/Windows/System32  the command stand-ins (reg, reg.exe, ...) as hard links or copies
 //   registry/HKLM.reg, HKCU.reg   the hives in .reg export syntax (see RegistryStore.h)
-//   icons/<path below drive_c>.ico  icon of a file that carries no icon itself (fileIcon)
+//   icons/<path below drive_c>.ico  icon of a file that carries no icon itself (fileIcon);
+//                             "<...>,<index>.ico" for another index (negative: a resource id)
 //   shell/indirect-strings.txt     SHLoadIndirectString table: "source<TAB>text" per line
 //   no-such-drive             a plain file; every non-C: path maps below it
 //   runtime/                  XDG_RUNTIME_DIR of processes on this machine

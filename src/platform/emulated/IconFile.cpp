@@ -1,6 +1,8 @@
 #include "platform/emulated/IconFile.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <unordered_set>
 
 namespace platform::emulated {
 
@@ -188,31 +190,26 @@ std::optional<IconBitmap> IconFile::decode(const std::vector<std::uint8_t> &byte
             continue; // PNG image: not decoded here
         entries.push_back(e);
     }
-    // Exact size first (deepest colour wins), then the nearest larger, then the largest.
-    const Entry *best = nullptr;
+    // Exact size first, then the nearest larger, then the largest; the deepest
+    // colour wins among equals. A broken entry gives way to the next in that
+    // order, and each bitmap is tried once, however many entries point at it.
     auto score = [size](const Entry &e) {
         const int diff = e.width - size;
         return diff == 0 ? 0 : (diff > 0 ? diff : 10000 - e.width);
     };
-    for (const auto &e : entries) {
-        if (!best || score(e) < score(*best) || (score(e) == score(*best) && e.bitCount > best->bitCount))
-            best = &e;
-    }
-    while (best) {
-        if (auto bitmap = decodeBmp(bytes, *best))
+    std::stable_sort(entries.begin(), entries.end(), [&score](const Entry &a, const Entry &b) {
+        const int sa = score(a);
+        const int sb = score(b);
+        return sa != sb ? sa < sb : a.bitCount > b.bitCount;
+    });
+    // The bitmap depends on the offset alone: one that failed fails for every entry naming it.
+    std::unordered_set<std::size_t> brokenOffsets;
+    for (const Entry &entry : entries) {
+        if (brokenOffsets.count(entry.offset))
+            continue;
+        if (auto bitmap = decodeBmp(bytes, entry))
             return scaled(*bitmap, size);
-        // A broken entry: try the others in the same order.
-        std::vector<Entry> rest;
-        for (const auto &e : entries) {
-            if (&e != best)
-                rest.push_back(e);
-        }
-        entries.swap(rest);
-        best = nullptr;
-        for (const auto &e : entries) {
-            if (!best || score(e) < score(*best))
-                best = &e;
-        }
+        brokenOffsets.insert(entry.offset);
     }
     return std::nullopt;
 }
@@ -269,6 +266,14 @@ std::vector<std::uint8_t> IconFile::makeSampleIcon()
     for (const auto &img : images)
         ico.insert(ico.end(), img.begin(), img.end());
     return ico;
+}
+
+std::string IconFile::resourceIconPath(const std::string &root, const std::string &pathBelowDriveC, int index)
+{
+    std::string path = root + "/icons/" + pathBelowDriveC;
+    if (index != 0)
+        path += "," + std::to_string(index);
+    return path + ".ico";
 }
 
 IconBitmap IconFile::genericFileIcon()

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace platform::emulated {
@@ -21,6 +22,12 @@ public:
     // An icon with a 32- and a 16-pixel image (32 bits with alpha), for the
     // machine's own programs.
     static std::vector<std::uint8_t> makeSampleIcon();
+
+    // Where the machine keeps the icons of a file that carries none itself (the
+    // emulated resource section): <root>/icons/<path below drive_c>.ico for
+    // index 0, "<...>,<index>.ico" for any other index as ExtractIconExW takes
+    // it (a positive position, or a negative resource id: ",-101" is not ",101").
+    static std::string resourceIconPath(const std::string &root, const std::string &pathBelowDriveC, int index);
 
     // The shell's icon for a file without an icon of its own (SHGetFileInfoW).
     static IconBitmap genericFileIcon();

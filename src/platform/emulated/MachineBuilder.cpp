@@ -201,7 +201,7 @@ bool MachineBuilder::buildSkeleton(const std::string &root, std::string *error)
     // notepad.exe carries its icon in the machine's icon folder (fileIcon reads it there).
     const std::string notepad = root + "/drive_c/Windows/notepad.exe";
     const std::string notepadBody = "MZ emulated notepad\n";
-    const std::string notepadIcon = root + "/icons/Windows/notepad.exe.ico";
+    const std::string notepadIcon = IconFile::resourceIconPath(root, "Windows/notepad.exe", 0);
     const std::vector<std::uint8_t> ico = IconFile::makeSampleIcon();
     if (!fileops::writeFile(notepad, notepadBody.data(), notepadBody.size())
         || !fileops::makeDirs(fileops::parentOf(notepadIcon))

@@ -33,6 +33,16 @@ void RegExport::appendKey(std::wstring &out, const std::wstring &fullName, const
         appendKey(out, fullName + L"\\" + child->name(), *child, true);
 }
 
+void RegExport::appendHive(std::wstring &out, const std::wstring &rootName, const RegNode &root)
+{
+    // Values at the root are legal ("[HKEY_CURRENT_USER]" then "@=..."); left
+    // out, they would be gone after the next reload.
+    if (!root.values().empty())
+        appendKey(out, rootName, root, false);
+    for (const auto &child : root.children())
+        appendKey(out, rootName + L"\\" + child->name(), *child, true);
+}
+
 std::vector<std::uint8_t> RegExport::toUtf16File(const std::wstring &text)
 {
     std::wstring crlf;

@@ -22,6 +22,9 @@ public:
     // subkey below it (sorted as Windows enumerates them), one blank line before each key.
     static void appendKey(std::wstring &out, const std::wstring &fullName, const RegNode &node,
                           bool recursive);
+    // Appends a whole hive: the values of its root under "[rootName]" (when it
+    // has any), then every key below it.
+    static void appendHive(std::wstring &out, const std::wstring &rootName, const RegNode &root);
     static std::wstring valueLine(const RegValueData &value);
 
     // The file forms: UTF-16LE with a byte order mark and CRLF, as regedit

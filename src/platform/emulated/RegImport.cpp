@@ -10,6 +10,9 @@ namespace {
 
 constexpr wchar_t kHeader5[] = L"Windows Registry Editor Version 5.00";
 constexpr wchar_t kHeader4[] = L"REGEDIT4";
+// Two encoded surrogates (invalid UTF-8) would join into one character in a
+// UTF-16 export, so the name could not survive a round trip.
+constexpr char kSplitSurrogates[] = "name holding a surrogate pair encoded as two characters (invalid UTF-8)";
 
 bool isSpace(wchar_t ch)
 {
@@ -192,6 +195,8 @@ bool RegImport::parseText(const std::wstring &text)
                 deletion = true;
                 name.erase(0, 1);
             }
+            if (hasSplitSurrogatePair(name))
+                return fail(lineNo, kSplitSurrogates);
             std::string why;
             if (!parseRootedKey(name, &hive, &keyPath, &why))
                 return fail(lineNo, why);
@@ -227,6 +232,8 @@ bool RegImport::parseText(const std::wstring &text)
                 return fail(lineNo, "unknown escape in value name (write \\\\ for a backslash)");
             if (name == Quoted::Unclosed)
                 return fail(lineNo, "value name without its closing quote");
+            if (hasSplitSurrogatePair(valueName))
+                return fail(lineNo, kSplitSurrogates);
             if (checkValueName(valueName) != kSuccess)
                 return fail(lineNo, "value name too long or holding control characters");
         }

@@ -31,7 +31,7 @@ Status splitKeyPath(const std::wstring &path, std::vector<std::wstring> *compone
         std::wstring part = trimmed.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
         if (part.empty() || part == L"." || part == L"..")
             return kBadPathName;
-        if (part.size() > kMaxKeyNameLength || hasControlCharacter(part))
+        if (part.size() > kMaxKeyNameLength || hasControlCharacter(part) || hasSplitSurrogatePair(part))
             return kInvalidParameter;
         components->push_back(std::move(part));
         if (end == std::wstring::npos)
@@ -43,7 +43,7 @@ Status splitKeyPath(const std::wstring &path, std::vector<std::wstring> *compone
 
 Status checkValueName(const std::wstring &name)
 {
-    if (name.size() > kMaxValueNameLength || hasControlCharacter(name))
+    if (name.size() > kMaxValueNameLength || hasControlCharacter(name) || hasSplitSurrogatePair(name))
         return kInvalidParameter;
     return kSuccess;
 }

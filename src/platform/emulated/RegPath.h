@@ -13,11 +13,12 @@ inline constexpr std::size_t kMaxValueNameLength = 16383;
 
 // Splits a relative key path ("SOFTWARE\\Microsoft") into its components. A
 // trailing backslash is tolerated as Windows does; a leading one, empty
-// components, "." and ".." give kBadPathName, a component longer than 255 units
-// or holding control characters kInvalidParameter.
+// components, "." and ".." give kBadPathName, a component longer than 255 units,
+// holding control characters or a surrogate pair split in two kInvalidParameter.
 Status splitKeyPath(const std::wstring &path, std::vector<std::wstring> *components);
 
-// kInvalidParameter for a value name longer than 16383 units or holding a control character.
+// kInvalidParameter for a value name longer than 16383 units, holding a control
+// character or a surrogate pair split in two (which no hive file could keep).
 Status checkValueName(const std::wstring &name);
 
 // A full key name with its root ("HKEY_LOCAL_MACHINE\\...", "HKLM\\...",

@@ -53,45 +53,48 @@ void RegNode::clear()
 {
     m_children.clear();
     m_values.clear();
+    m_valueIndex.clear();
 }
 
 const RegValueData *RegNode::value(const std::wstring &name) const
 {
-    for (const auto &v : m_values) {
-        if (equalsIgnoreCase(v.name, name))
-            return &v;
-    }
-    return nullptr;
+    const auto it = m_valueIndex.find(fold(name));
+    return it == m_valueIndex.end() ? nullptr : &m_values[it->second];
 }
 
 void RegNode::setValue(const std::wstring &name, std::uint32_t type, std::vector<std::uint8_t> data)
 {
-    for (auto &v : m_values) {
-        if (equalsIgnoreCase(v.name, name)) {
-            // Windows keeps the spelling the value was created with.
-            v.type = type;
-            v.data = std::move(data);
-            return;
-        }
+    const auto [it, inserted] = m_valueIndex.emplace(fold(name), m_values.size());
+    if (!inserted) {
+        // Windows keeps the spelling the value was created with.
+        RegValueData &v = m_values[it->second];
+        v.type = type;
+        v.data = std::move(data);
+        return;
     }
     m_values.push_back(RegValueData{name, type, std::move(data)});
 }
 
 bool RegNode::removeValue(const std::wstring &name)
 {
-    for (auto it = m_values.begin(); it != m_values.end(); ++it) {
-        if (equalsIgnoreCase(it->name, name)) {
-            m_values.erase(it);
-            return true;
-        }
+    const auto it = m_valueIndex.find(fold(name));
+    if (it == m_valueIndex.end())
+        return false;
+    const std::size_t pos = it->second;
+    m_valueIndex.erase(it);
+    m_values.erase(m_values.begin() + static_cast<std::ptrdiff_t>(pos));
+    for (auto &entry : m_valueIndex) {
+        if (entry.second > pos)
+            --entry.second;
     }
-    return false;
+    return true;
 }
 
 std::unique_ptr<RegNode> RegNode::clone() const
 {
     auto copy = std::make_unique<RegNode>(m_name);
     copy->m_values = m_values;
+    copy->m_valueIndex = m_valueIndex;
     copy->m_children.reserve(m_children.size());
     for (const auto &c : m_children)
         copy->m_children.push_back(c->clone());

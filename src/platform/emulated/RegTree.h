@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::emulated {
@@ -15,7 +16,9 @@ struct RegValueData
 };
 
 // One key of a hive held in memory. Subkeys stay sorted by their folded name
-// (the order RegEnumKeyExW reports); values keep the order they were created in.
+// (the order RegEnumKeyExW reports); values keep the order they were created in
+// (RegEnumValueW's) and are found through an index by folded name, so a key
+// with many values loads in linear time.
 class RegNode
 {
 public:
@@ -47,6 +50,7 @@ private:
     std::wstring m_folded;
     std::vector<std::unique_ptr<RegNode>> m_children;
     std::vector<RegValueData> m_values;
+    std::unordered_map<std::wstring, std::size_t> m_valueIndex; // folded name -> position
 };
 
 // Walks the folded components of a path from a root.

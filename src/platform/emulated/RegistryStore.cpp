@@ -206,9 +206,7 @@ bool RegistryStore::save(HiveState &hive, Hive which, std::string *error)
     std::wstring text = L"Windows Registry Editor Version 5.00\n";
     text += L"; Registry hive " + hiveRootName(which)
             + L" of this emulated Windows machine. Changes to it take effect at once; keep the last line.\n";
-    const std::wstring rootName = hiveRootName(which);
-    for (const auto &child : hive.root->children())
-        RegExport::appendKey(text, rootName + L"\\" + child->name(), *child, true);
+    RegExport::appendHive(text, hiveRootName(which), *hive.root);
     text += L"\n";
     const std::string body = RegExport::toUtf8File(text) + endMarker() + "\n";
     if (!fileops::writeFileAtomic(hive.file, body.data(), body.size(), error))

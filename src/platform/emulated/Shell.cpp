@@ -93,17 +93,19 @@ std::optional<IconBitmap> fileIcon(const std::wstring &path, int index)
     if (!emulated::fileops::exists(host))
         return std::nullopt;
 
-    if (index == 0 && !emulated::fileops::isDirectory(host)) {
-        // ExtractIconExW: an .ico file is its own icon; any other file of the
-        // machine may carry one in <root>/icons (the emulated resource section).
+    if (!emulated::fileops::isDirectory(host)) {
+        // ExtractIconExW: an .ico file is its own (only) icon; any other file of
+        // the machine may carry icons in <root>/icons (the emulated resource
+        // section), a negative index naming a resource id as it stands.
         std::string iconFile;
         const std::wstring lower = emulated::fold(emulated::fromUtf8(host));
         if (lower.size() > 4 && lower.compare(lower.size() - 4, 4, L".ICO") == 0) {
-            iconFile = host;
+            if (index == 0)
+                iconFile = host;
         } else {
             const std::string driveC = machine->driveC() + "/";
             if (host.compare(0, driveC.size(), driveC) == 0)
-                iconFile = machine->root + "/icons/" + host.substr(driveC.size()) + ".ico";
+                iconFile = emulated::IconFile::resourceIconPath(machine->root, host.substr(driveC.size()), index);
         }
         std::vector<std::uint8_t> bytes;
         if (!iconFile.empty() && emulated::fileops::readFile(iconFile, &bytes)) {

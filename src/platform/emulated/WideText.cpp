@@ -125,6 +125,17 @@ std::wstring fromUtf16Le(const std::uint8_t *data, std::size_t size)
     return out;
 }
 
+bool hasSplitSurrogatePair(const std::wstring &text)
+{
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const auto high = static_cast<std::uint32_t>(text[i]);
+        const auto low = static_cast<std::uint32_t>(text[i + 1]);
+        if (high >= 0xD800 && high < 0xDC00 && low >= 0xDC00 && low < 0xE000)
+            return true;
+    }
+    return false;
+}
+
 namespace {
 locale_t utf8Locale()
 {

@@ -18,6 +18,11 @@ std::wstring fromUtf8(const std::string &text);
 std::vector<std::uint8_t> toUtf16Le(const std::wstring &text);
 std::wstring fromUtf16Le(const std::uint8_t *data, std::size_t size);
 
+// True when a high surrogate is directly followed by a low one as two separate
+// characters (CESU-8 style UTF-8 decodes so): in UTF-16 the two units become
+// one character, so such a name would change on its way through a UTF-16 file.
+bool hasSplitSurrogatePair(const std::wstring &text);
+
 // Windows compares names by their upper-case form, one character at a time.
 wchar_t foldChar(wchar_t ch);
 std::wstring fold(const std::wstring &text);
