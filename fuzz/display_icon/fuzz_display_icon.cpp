@@ -1,4 +1,5 @@
-// DisplayIcon references: "path,index" gives the path without quotes and the
+// DisplayIcon references: "path,index" gives the path without quotes (nor blanks
+// around it) and the
 // index as written when it fits an int (negative ones are resource ids, kept
 // as they are); a number that does not fit stays part of the path.
 
@@ -20,13 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int index = comma >= 1 ? trimmed.mid(comma + 1).trimmed().toInt(&fits) : 0;
     FUZZ_CHECK(reference.index == (fits ? index : 0));
     if (fits) {
-        FUZZ_CHECK(reference.path == trimmed.left(comma).trimmed().remove(QLatin1Char('"')));
+        FUZZ_CHECK(reference.path == trimmed.left(comma).remove(QLatin1Char('"')).trimmed());
         // Written back with its index, the reference reads the same.
         const AppIcon::Reference again =
             AppIcon::parseReference(reference.path + QLatin1Char(',') + QString::number(reference.index));
         FUZZ_CHECK(again.index == reference.index || reference.path.isEmpty());
     } else {
-        FUZZ_CHECK(reference.path == QString(trimmed).remove(QLatin1Char('"')));
+        FUZZ_CHECK(reference.path == QString(trimmed).remove(QLatin1Char('"')).trimmed());
     }
     return 0;
 }

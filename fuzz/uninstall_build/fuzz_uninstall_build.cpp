@@ -51,9 +51,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(quiet <= 1 || arguments.count(QStringLiteral("/quiet")) == quiet);
     }
 
-    if (!command.program.contains(QLatin1Char('"'))) {
+    // As in the splitter's target: blanks other than spaces at the ends of the
+    // parameters would be trimmed after the closing quote.
+    const QString parameters = command.parameters();
+    if (!command.program.contains(QLatin1Char('"')) && parameters == parameters.trimmed()) {
         UninstallCommand::Command again;
-        const QString rebuilt = QLatin1Char('"') + command.program + QStringLiteral("\" ") + command.parameters();
+        const QString rebuilt = QLatin1Char('"') + command.program + QStringLiteral("\" ") + parameters;
         FUZZ_CHECK(UninstallCommand::build(rebuilt, publisher, name, &again));
         FUZZ_CHECK(again.program == command.program);
         FUZZ_CHECK(again.arguments == command.arguments);

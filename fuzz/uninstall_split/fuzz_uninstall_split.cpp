@@ -46,15 +46,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // An existing file among the prefixes is what an unquoted command runs.
     const QString command = text.trimmed();
     if (!existingFile.isEmpty() && !command.startsWith(QLatin1Char('"'))
-        && !command.contains(QStringLiteral("msiexec"), Qt::CaseInsensitive)
+        && !UninstallCommand::isMsiexec(command.split(QLatin1Char(' '), Qt::SkipEmptyParts).value(0))
         && command.indexOf(kExe, 0, Qt::CaseInsensitive) >= 1)
         FUZZ_CHECK(program.trimmed() == existingFile);
 
-    // Quoted, the program comes back as it is, with the same arguments.
-    if (!program.contains(QLatin1Char('"'))) {
+    // Quoted, the program comes back as it is, with the same arguments (the
+    // text after a closing quote is trimmed of every kind of blank, the
+    // arguments are split at spaces only: blanks at their ends are left out).
+    const QString joined = arguments.join(QLatin1Char(' '));
+    if (!program.contains(QLatin1Char('"')) && joined == joined.trimmed()) {
         QString again;
         QStringList againArguments;
-        const QString requoted = QLatin1Char('"') + program + QStringLiteral("\" ") + arguments.join(QLatin1Char(' '));
+        const QString requoted = QLatin1Char('"') + program + QStringLiteral("\" ") + joined;
         FUZZ_CHECK(UninstallCommand::parseUninstallString(requoted, &again, &againArguments, fileExists));
         FUZZ_CHECK(again == program);
         FUZZ_CHECK(againArguments == arguments);

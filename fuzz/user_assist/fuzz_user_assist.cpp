@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!key.isEmpty()) {
         FUZZ_CHECK(key.endsWith(QStringLiteral(".exe")));
         FUZZ_CHECK(key == key.toLower());
-        FUZZ_CHECK(!key.contains(QLatin1Char('\\')) && !key.contains(QLatin1Char(' ')));
+        // A name may start with a space (cut only at a later one).
+        FUZZ_CHECK(!key.contains(QLatin1Char('\\')) && key.indexOf(QLatin1Char(' ')) <= 0);
         FUZZ_CHECK(UserAssist::executableKey(key) == key);
     }
     return 0;

@@ -60,7 +60,8 @@ Reference parseReference(const QString &text)
             path = path.left(comma).trimmed();
         }
     }
-    reference.path = path.remove(QLatin1Char('"'));
+    // Blanks inside the quotes ("\" C:\App\app.exe\",1") belong to no path either.
+    reference.path = path.remove(QLatin1Char('"')).trimmed();
     return reference;
 }
 

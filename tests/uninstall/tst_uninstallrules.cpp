@@ -1,6 +1,7 @@
 // The inventory's and the runner's text rules, without registry or processes:
 // hiding, dates, classification, order, launch records, sizes and commands.
 
+#include "support/MachineFixture.h"
 #include "support/QtTestSuites.h"
 #include "uninstall/AppIcon.h"
 #include "uninstall/AppSizeText.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -77,6 +79,8 @@ private slots:
     void appSize();
     void parseUninstallString_data();
     void parseUninstallString();
+    void unquotedPathsResolveLikeWindows_data();
+    void unquotedPathsResolveLikeWindows();
     void commandBuild_data();
     void commandBuild();
     void exitCodeMeansSuccess_data();
@@ -496,11 +500,13 @@ void TestUninstallRules::parseUninstallString_data()
         << u"C:\\Program Files\\My App\\uninst.exe"_s << QStringList{u"--remove"_s};
     QTest::newRow("exe in any case") << u"C:\\Tools\\App.EXE /u"_s << true << u"C:\\Tools\\App.EXE"_s
                                      << QStringList{u"/u"_s};
-    QTest::newRow("unbalanced quote falls through")
-        << u"\"C:\\Program Files\\App\\unins.exe /S"_s << true << u"\"C:\\Program Files\\App\\unins.exe"_s
+    // A quote that is never closed is dropped, as Windows drops it.
+    QTest::newRow("unbalanced quote is dropped")
+        << u"\"C:\\Program Files\\App\\unins.exe /S"_s << true << u"C:\\Program Files\\App\\unins.exe"_s
         << QStringList{u"/S"_s};
-    QTest::newRow("unbalanced quote, no exe") << u"\"C:\\App\\remove /S"_s << true << u"\"C:\\App\\remove"_s
+    QTest::newRow("unbalanced quote, no exe") << u"\"C:\\App\\remove /S"_s << true << u"C:\\App\\remove"_s
                                               << QStringList{u"/S"_s};
+    QTest::newRow("unbalanced quote alone") << u"  \"  "_s << false << u""_s << QStringList{};
     QTest::newRow("no exe, space") << u"rundll32 shell32.dll,Control_RunDLL x"_s << true << u"rundll32"_s
                                    << QStringList{u"shell32.dll,Control_RunDLL"_s, u"x"_s};
     QTest::newRow("one word") << u"uninstall"_s << true << u"uninstall"_s << QStringList{};
@@ -524,6 +530,54 @@ void TestUninstallRules::parseUninstallString()
     QString actualProgram;
     QStringList actualArguments;
     QCOMPARE(UninstallCommand::parseUninstallString(text, &actualProgram, &actualArguments), ok);
+    QCOMPARE(actualProgram, program);
+    QCOMPARE(actualArguments, arguments);
+}
+
+void TestUninstallRules::unquotedPathsResolveLikeWindows_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+
+    const QString folderNamedExe = u"C:\\Tools\\my.exe.d\\uninstall.exe /S"_s;
+    QTest::newRow("first .exe ends inside a folder name")
+        << QStringList{u"C:/Tools/my.exe.d/uninstall.exe"_s} << folderNamedExe
+        << u"C:\\Tools\\my.exe.d\\uninstall.exe"_s << QStringList{u"/S"_s};
+    QTest::newRow("the shorter file wins when it exists")
+        << QStringList{u"C:/Tools/my.exe"_s, u"C:/Tools/my.exe.d/uninstall.exe"_s} << folderNamedExe
+        << u"C:\\Tools\\my.exe"_s << QStringList{u".d\\uninstall.exe"_s, u"/S"_s};
+    QTest::newRow("nothing exists: the first .exe")
+        << QStringList{} << folderNamedExe << u"C:\\Tools\\my.exe"_s
+        << QStringList{u".d\\uninstall.exe"_s, u"/S"_s};
+    QTest::newRow("spaces in the longer path")
+        << QStringList{u"C:/Program Files/App.exe Tools/remove.exe"_s}
+        << u"C:\\Program Files\\App.exe Tools\\remove.exe --all"_s
+        << u"C:\\Program Files\\App.exe Tools\\remove.exe"_s << QStringList{u"--all"_s};
+    QTest::newRow("a folder is no program")
+        << QStringList{u"C:/Tools/my.exe.d/uninstall.exe/readme.txt"_s} << folderNamedExe
+        << u"C:\\Tools\\my.exe"_s << QStringList{u".d\\uninstall.exe"_s, u"/S"_s};
+    // Of the paths starting with two backslashes this one is local and looked at.
+    QTest::newRow("long form of a drive path")
+        << QStringList{u"C:/Tools/my.exe.d/uninstall.exe"_s} << u"\\\\?\\C:\\Tools\\my.exe.d\\uninstall.exe"_s
+        << u"\\\\?\\C:\\Tools\\my.exe.d\\uninstall.exe"_s << QStringList{};
+}
+
+void TestUninstallRules::unquotedPathsResolveLikeWindows()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, text);
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    for (const QString &file : std::as_const(files))
+        QVERIFY(machine.addFile(file, QByteArray("MZ")));
+    QString actualProgram;
+    QStringList actualArguments;
+    QVERIFY(UninstallCommand::parseUninstallString(text, &actualProgram, &actualArguments));
     QCOMPARE(actualProgram, program);
     QCOMPARE(actualArguments, arguments);
 }
@@ -634,7 +688,14 @@ void TestUninstallRules::iconReference_data()
 
     QTest::newRow("path only") << u"C:\\App\\app.exe"_s << u"C:\\App\\app.exe"_s << 0;
     QTest::newRow("index") << u"C:\\App\\app.exe,2"_s << u"C:\\App\\app.exe"_s << 2;
-    QTest::newRow("resource id") << u"%ProgramFiles%\\App\\app.exe,-101"_s << u"%ProgramFiles%\\App\\app.exe"_s << 101;
+    QTest::newRow("resource id") << u"%ProgramFiles%\\App\\app.exe,-101"_s << u"%ProgramFiles%\\App\\app.exe"_s << -101;
+    QTest::newRow("smallest int") << u"C:\\App\\app.exe,-2147483648"_s << u"C:\\App\\app.exe"_s
+                                  << std::numeric_limits<int>::min();
+    // No int holds these: not an index, so the text names a file that does not exist.
+    QTest::newRow("beyond int") << u"C:\\App\\app.exe,2147483648"_s << u"C:\\App\\app.exe,2147483648"_s << 0;
+    QTest::newRow("smallest 64-bit number") << u"C:\\App\\app.exe,-9223372036854775808"_s
+                                            << u"C:\\App\\app.exe,-9223372036854775808"_s << 0;
+    QTest::newRow("blanks inside the quotes") << u"\" C:\\App\\app.exe \",1"_s << u"C:\\App\\app.exe"_s << 1;
     QTest::newRow("quoted with index") << u"\"C:\\App\\app.exe\", 3 "_s << u"C:\\App\\app.exe"_s << 3;
     QTest::newRow("comma in the path") << u"C:\\A,B\\app.ico"_s << u"C:\\A,B\\app.ico"_s << 0;
     QTest::newRow("comma first") << u",5"_s << u",5"_s << 0;

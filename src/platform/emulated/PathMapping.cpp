@@ -113,8 +113,11 @@ std::wstring toBackslashes(const std::string &path)
     return w;
 }
 
-std::string mapWindows(const std::string &root, const std::string &realRoot, const std::wstring &input)
+std::string mapWindows(const std::string &root, const std::string &realRoot, const std::wstring &given)
 {
+    // Windows reads a path up to its first NUL (the win32 backend passes
+    // c_str()); the rest must not reach a host path either.
+    const std::wstring input = given.substr(0, given.find(L'\0'));
     std::wstring path = input;
     const std::string driveC = root + "/drive_c";
 
@@ -175,7 +178,7 @@ std::string mapToHost(const std::string &root, const std::wstring &windowsPath)
 
 std::wstring mapToWindows(const Machine &machine, const std::string &hostPathIn)
 {
-    std::string host = toSlashes(fromUtf8(hostPathIn));
+    std::string host = toSlashes(fromUtf8(hostPathIn.substr(0, hostPathIn.find('\0'))));
     if (host.empty() || host[0] != '/')
         host = fileops::currentDirectory() + "/" + host;
     std::string normal;

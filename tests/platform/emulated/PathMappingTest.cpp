@@ -2,6 +2,8 @@
 
 #include "platform/Paths.h"
 #include "platform/emulated/FileOps.h"
+#include "platform/emulated/MachineState.h"
+#include "platform/emulated/PathMapping.h"
 #include "platform/emulated/WideText.h"
 
 #include <gtest/gtest.h>
@@ -97,4 +99,32 @@ TEST(PathMapping, WindowsPathsOfHostPaths)
     EXPECT_EQ(windowsPath(emulated::fromUtf8(machine.root()) + L"/registry"), L"Z:" + rootBackslashed + L"\\registry");
     // Round trip.
     EXPECT_EQ(hostPath(windowsPath(c + L"/Windows/Temp")), c + L"/Windows/Temp");
+}
+
+// Drive C: is the folder drive_c of this machine, not every name that starts
+// the same: neither drive_c2 beside it nor a machine root's namesake sibling.
+TEST(PathMapping, DriveCIsTheFolderNotItsPrefix)
+{
+    TempMachine machine;
+    ASSERT_TRUE(machine.isValid()) << machine.error();
+    const auto current = emulated::MachineState::current();
+    ASSERT_TRUE(current);
+    const std::string root = machine.root();
+    for (const std::string &folder : {root + "/drive_c2/Windows", root + "2/drive_c/Windows"})
+        ASSERT_TRUE(fileops::makeDirs(folder)) << folder;
+
+    EXPECT_TRUE(emulated::isInsideDriveC(*current, root + "/drive_c/Windows"));
+    EXPECT_FALSE(emulated::isInsideDriveC(*current, root + "/drive_c2/Windows"));
+    EXPECT_FALSE(emulated::isInsideDriveC(*current, root + "2/drive_c/Windows"));
+    EXPECT_FALSE(emulated::isInsideDriveC(*current, root + "/drive_c/../drive_c2/Windows"));
+
+    EXPECT_EQ(windowsPath(emulated::fromUtf8(root + "/drive_c2/Windows")).substr(0, 2), L"Z:");
+    EXPECT_EQ(windowsPath(emulated::fromUtf8(root + "2/drive_c/Windows")).substr(0, 2), L"Z:");
+    EXPECT_EQ(host(emulated::fromUtf8(root + "/drive_c2/Windows")), root + "/drive_c2/Windows");
+    EXPECT_EQ(host(emulated::fromUtf8(root + "2/drive_c/Windows")).rfind(root + "/" + emulated::kNoSuchDrive + "/", 0), 0u);
+    fileops::removeTree(root + "2");
+
+    // Windows reads a path up to its first NUL; what follows reaches no host path.
+    const std::wstring withNul = std::wstring(L"C:\\Windows") + L'\0' + L"\\..\\..\\x";
+    EXPECT_EQ(host(withNul), host(L"C:\\Windows"));
 }

@@ -166,6 +166,9 @@ TEST(RegImport, MalformedInputNamesTheLine)
         {"stray text", kHeader + "[HKLM\\K]\nhello\n", 4},
         {"deleting a hive root", kHeader + "[-HKEY_CURRENT_USER]\n", 3},
         {"value name too long", kHeader + "[HKLM\\K]\n\"" + std::string(16384, 'n') + "\"=\"x\"\n", 4},
+        // U+D800 and U+DC00 encoded one by one: a UTF-16 export would join them into U+10000.
+        {"surrogates in a value name", kHeader + "[HKLM\\K]\n\"a\xed\xa0\x80\xed\xb0\x80\"=\"x\"\n", 4},
+        {"surrogates in a key name", kHeader + "[HKLM\\K]\n\n[HKLM\\K\\\xed\xa0\x80\xed\xb0\x80]\n", 5},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,8 @@
 #include "platform/Registry.h"
 #include "platform/emulated/EmulatedMachine.h"
 #include "platform/emulated/FileOps.h"
+#include "platform/emulated/RegTree.h"
+#include "platform/emulated/RegistryStore.h"
 #include "platform/emulated/WideText.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +200,8 @@ TEST(RegistryStore, BadPathsAreRefusedAndReachNothing)
         {"leading backslash", L"\\Software", kBadPathName},
         {"key name of 256 units", L"Software\\" + std::wstring(256, L'k'), kInvalidParameter},
         {"control character", L"Software\\a\nb", kInvalidParameter},
+        // U+D800 U+DC00 as two characters: no hive file could keep the name as it is.
+        {"surrogate pair split in two", L"Software\\a\xD800\xDC00", kInvalidParameter},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,6 +214,8 @@ TEST(RegistryStore, BadPathsAreRefusedAndReachNothing)
     EXPECT_EQ(RegKey::create(Hive::CurrentUser, L"Software\\" + std::wstring(255, L'k') + L"\\", ok), kSuccess);
     EXPECT_EQ(setStringValue(ok, std::wstring(16384, L'n'), L"x"), kInvalidParameter);
     EXPECT_EQ(setStringValue(ok, std::wstring(16383, L'n'), L"x"), kSuccess);
+    EXPECT_EQ(setStringValue(ok, L"a\xD800\xDC00", L"x"), kInvalidParameter);
+    EXPECT_EQ(setStringValue(ok, L"lone \xD800", L"x"), kSuccess);
     // Nothing but the two hive files (and the lock) was ever written in the store.
     EXPECT_FALSE(fileops::exists(machine.root() + "/x"));
     EXPECT_FALSE(fileops::exists(machine.root() + "/registry/x"));
@@ -278,4 +284,32 @@ TEST(RegistryStore, TwoThousandUninstallEntriesReadQuickly)
                 ms(importTime), ms(cold), ms(elapsed));
     RecordProperty("read_ms", static_cast<int>(ms(elapsed)));
     EXPECT_LT(ms(elapsed), 5000.0);
+}
+
+// The root of a hive holds values like any key ("[HKEY_CURRENT_USER]" with
+// "@=", or setValue on the root): they must be in the file, not only in memory.
+TEST(RegistryStore, ValuesAtAHiveRootSurviveAReload)
+{
+    TempMachine machine;
+    ASSERT_TRUE(machine.isValid()) << machine.error();
+    ASSERT_TRUE(machine.importReg(kHeader + "[HKEY_CURRENT_USER]\n@=\"imported\"\n"));
+    RegKey rootKey;
+    ASSERT_EQ(RegKey::open(Hive::CurrentUser, L"", RegAccess::AllAccess, rootKey), kSuccess);
+    ASSERT_EQ(setStringValue(rootKey, L"Written", L"by setValue"), kSuccess);
+
+    // Another process reads the files afresh.
+    emulated::RegistryStore reader(machine.root() + "/registry");
+    std::wstring imported;
+    std::wstring written;
+    ASSERT_EQ(reader.read(Hive::CurrentUser,
+                          [&](emulated::RegNode *root, std::uint64_t) {
+                              if (const auto *v = root->value(L""))
+                                  imported = emulated::fromUtf16Le(v->data.data(), v->data.size() - 2);
+                              if (const auto *v = root->value(L"written"))
+                                  written = emulated::fromUtf16Le(v->data.data(), v->data.size() - 2);
+                              return kSuccess;
+                          }),
+              kSuccess);
+    EXPECT_EQ(imported, L"imported");
+    EXPECT_EQ(written, L"by setValue");
 }

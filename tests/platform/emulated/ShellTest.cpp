@@ -150,6 +150,61 @@ TEST(Shell, IconFilesOfEveryDepthDecode)
     EXPECT_FALSE(emulated::IconFile::decode(cut).has_value());
 }
 
+namespace {
+
+// An .ico whose directory lists the given images (each a BMP of an icon made
+// by tinyIcon), every entry declaring 2x2 pixels at its image's depth.
+std::vector<std::uint8_t> iconWithImages(const std::vector<std::pair<int, std::vector<std::uint8_t>>> &images)
+{
+    std::vector<std::uint8_t> ico;
+    put16(ico, 0);
+    put16(ico, 1);
+    put16(ico, static_cast<std::uint32_t>(images.size()));
+    std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(images.size());
+    for (const auto &[bpp, image] : images) {
+        ico.insert(ico.end(), {2, 2, 0, 0});
+        put16(ico, 1);
+        put16(ico, static_cast<std::uint32_t>(bpp));
+        put32(ico, static_cast<std::uint32_t>(image.size()));
+        put32(ico, offset);
+        offset += static_cast<std::uint32_t>(image.size());
+    }
+    for (const auto &entry : images)
+        ico.insert(ico.end(), entry.second.begin(), entry.second.end());
+    return ico;
+}
+
+std::vector<std::uint8_t> bitmapOf(const std::vector<std::uint8_t> &ico)
+{
+    return std::vector<std::uint8_t>(ico.begin() + 22, ico.end());
+}
+
+} // namespace
+
+// When the preferred image is broken, the next one in the same order of
+// preference is used: the deepest colour among the exact size.
+TEST(Shell, BrokenIconImageGivesWayToTheNextBest)
+{
+    std::vector<std::uint8_t> deep = bitmapOf(tinyIcon(24));
+    deep[40] = 0x12; // bottom-left pixel, so the 24-bit image can be told apart
+    deep[41] = 0x34;
+    deep[42] = 0x56;
+    const std::vector<std::uint8_t> broken = {0x10, 0, 0, 0, 1, 2, 3, 4};
+    const auto icon = emulated::IconFile::decode(
+        iconWithImages({{32, broken}, {8, bitmapOf(tinyIcon(8))}, {24, deep}}), 2);
+    ASSERT_TRUE(icon.has_value());
+    EXPECT_EQ(icon->pixels[2], 0xFF563412u);
+
+    // Many entries naming one broken bitmap give nothing (each is tried once).
+    const std::vector<std::pair<int, std::vector<std::uint8_t>>> sameBroken(4000, {32, broken});
+    std::vector<std::uint8_t> many = iconWithImages(sameBroken);
+    for (std::size_t i = 0; i < sameBroken.size(); ++i) {
+        const std::uint32_t first = 6 + 16 * static_cast<std::uint32_t>(sameBroken.size());
+        std::copy_n(reinterpret_cast<const std::uint8_t *>(&first), 4, many.begin() + 6 + 16 * i + 12);
+    }
+    EXPECT_FALSE(emulated::IconFile::decode(many, 2).has_value());
+}
+
 TEST(Shell, FileIconsOfTheMachine)
 {
     TempMachine machine;
@@ -173,6 +228,20 @@ TEST(Shell, FileIconsOfTheMachine)
     ASSERT_TRUE(shellIcon.has_value());
     EXPECT_EQ(shellIcon->pixels, generic.pixels);
     EXPECT_TRUE(fileIcon(L"C:\\Windows\\notepad.exe", 3).has_value()); // no such index: the shell icon
+
+    // A negative index is a resource id, not a position: ",-101" and ",101" are different icons.
+    const std::string icons = machine.root() + "/icons/Windows/notepad.exe";
+    std::vector<std::uint8_t> resource = tinyIcon(24);
+    resource[22 + 40] = 0x12;
+    const auto positional = tinyIcon(24);
+    ASSERT_TRUE(fileops::writeFile(icons + ",-101.ico", resource.data(), resource.size()));
+    ASSERT_TRUE(fileops::writeFile(icons + ",101.ico", positional.data(), positional.size()));
+    const auto byId = fileIcon(L"C:\\Windows\\notepad.exe", -101);
+    const auto byPosition = fileIcon(L"C:\\Windows\\notepad.exe", 101);
+    ASSERT_TRUE(byId.has_value() && byPosition.has_value());
+    EXPECT_EQ(byId->pixels, emulated::IconFile::decode(resource, 32)->pixels);
+    EXPECT_EQ(byPosition->pixels, emulated::IconFile::decode(positional, 32)->pixels);
+    EXPECT_NE(byId->pixels, byPosition->pixels);
 
     EXPECT_FALSE(fileIcon(L"C:\\Windows\\missing.exe", 0).has_value());
     EXPECT_FALSE(fileIcon(L"D:\\anything.exe", 0).has_value());
