@@ -43,6 +43,7 @@ private slots:
     void skipRules();
     void readsValuesAsStored();
     void longValuesAreReadWhole();
+    void namesAndKeysAsWindowsAllowsThem();
     void oddValueTypesAndSizes_data();
     void oddValueTypesAndSizes();
     void visitsAllFourLocations();
@@ -128,6 +129,25 @@ void TestUninstallInventory::readsValuesAsStored()
     QCOMPARE(bare->size, qint64(0));
     QCOMPARE(bare->tag, u"nouninstaller"_s);
     QVERIFY(bare->publisher.isEmpty() && bare->uninstallString.isEmpty() && bare->installLocation.isEmpty());
+}
+
+// Names beyond Latin-1 are read unit by unit, high byte included, and a key
+// name of 255 units (the longest Windows allows) is one entry like any other,
+// not the end of the enumeration.
+void TestUninstallInventory::namesAndKeysAsWindowsAllowsThem()
+{
+    MachineFixture machine;
+    const QString longKey = QString(255, u'k');
+    QVERIFY(machine.importReg(regText({
+        key(kUninstall64 + u"\\"_s + longKey, {stringValue(u"DisplayName"_s, u"微信"_s),
+                                                stringValue(u"Publisher"_s, u"腾讯科技(深圳)有限公司"_s)}),
+        key(kUninstall64 + u"\\zz Later"_s, {stringValue(u"DisplayName"_s, u"Later"_s)})})));
+    const QList<InstalledApp> apps = scan(machine);
+    QCOMPARE(apps.size(), 2);
+    const InstalledApp *weChat = findApp(apps, u"微信"_s);
+    QVERIFY(weChat);
+    QCOMPARE(weChat->publisher, u"腾讯科技(深圳)有限公司"_s);
+    QVERIFY(findApp(apps, u"Later"_s));
 }
 
 // Installers write command lines and paths far longer than the 2048-byte
