@@ -2,7 +2,6 @@
 
 #include "core/FileLinks.h"
 #include "core/SafeRemover.h"
-#include "core/TreeSizer.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -38,19 +37,16 @@ qint64 ResidueCleaner::cleanOne(const ResidueItem &item) const
         return 0;
     }
     if (item.category == OrphanedAppData) {
-        const qint64 size = TreeSizer::size(item.path);
-        if (!SafeRemover::removeTree(item.path)) {
-            // Part of it may have gone; a folder that stays is reported as not freed.
+        const SafeRemover::Outcome outcome = SafeRemover::remove(item.path);
+        if (!outcome.succeeded()) {
+            // Part of it may have gone; a folder that stays counts as not freed.
             qWarning() << "[ResidueScanner] Failed to remove:" << item.path;
             return 0;
         }
-        return size;
+        return outcome.bytesFreed;
     }
-    // Measured again afterwards rather than counted while removing: what could
-    // not be removed is still there and is not freed.
-    const qint64 before = TreeSizer::size(item.path);
-    SafeRemover::emptyFolder(item.path);
-    return qMax<qint64>(0, before - TreeSizer::size(item.path));
+    // Only the files that really went count; what stays frees nothing.
+    return SafeRemover::empty(item.path).bytesFreed;
 }
 
 bool ResidueCleaner::clean(const QList<ResidueItem> &items, const QList<int> &indices)

@@ -213,9 +213,36 @@ QString ResidueSearch::installFolder(const QString &installLocation)
     return WinPath::toHost(text.left(3) + steps.join(QLatin1Char('/')));
 }
 
-qint64 ResidueSearch::measure(const QString &path) const
+qint64 ResidueSearch::measure(const QString &path, int fileLimit) const
 {
-    return stopped() ? 0 : TreeSizer::size(path);
+    if (stopped())
+        return 0;
+    const QFileInfo info(path);
+    if (FileLinks::isLink(info) || !info.isDir())
+        return info.isFile() && !FileLinks::isLink(info) ? info.size() : 0;
+    // The folder's entries one by one, each subfolder measured whole by the
+    // shared walk, until the files counted reach the limit: a search over
+    // huge application-data trees stays bounded, and a stop is noticed
+    // between entries. Sizes of larger folders are lower bounds.
+    qint64 bytes = 0;
+    qint64 files = 0;
+    const QFileInfoList entries =
+        QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo &entry : entries) {
+        if (stopped() || files >= fileLimit)
+            break;
+        if (FileLinks::isLink(entry))
+            continue;
+        if (entry.isDir()) {
+            const TreeSizer::Count count = TreeSizer::measure(entry.filePath());
+            bytes += count.bytes;
+            files += count.files;
+        } else if (entry.isFile()) {
+            bytes += entry.size();
+            ++files;
+        }
+    }
+    return bytes;
 }
 
 void ResidueSearch::add(ResidueCategory category, const QString &path, const QString &owner, qint64 size,
@@ -269,7 +296,7 @@ void ResidueSearch::scanOrphans(const QString &root, bool isProgramData, const Q
             continue;
         // Portable programs and packaged apps have no uninstall entry: their
         // data looks orphaned while it is in use.
-        const bool inUse = FolderActivity::modifiedSince(folder.filePath(), recent, 5000, m_stopped);
+        const bool inUse = FolderActivity::modifiedSince(folder.filePath(), recent, kFileLimit, m_stopped);
         add(OrphanedAppData, folder.filePath(), name, size, !inUse, !inUse && size > kOrphanPreselect);
     }
 }
@@ -304,7 +331,7 @@ void ResidueSearch::scanTemp()
     for (const QString &temp : std::as_const(m_roots.temp)) {
         if (stopped())
             return;
-        const qint64 size = measure(temp);
+        const qint64 size = measure(temp, kTempFileLimit);
         if (size >= kTempMinimum)
             add(TempFiles, temp, QStringLiteral("System Temp"), size, true, false);
     }

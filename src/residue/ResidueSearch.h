@@ -80,10 +80,13 @@ public:
     static constexpr qint64 kCachePreselect = 10485760;  // 10 MiB
     static constexpr qint64 kTempMinimum = 10485760;     // 10 MiB
     static constexpr int kRecentDays = 30;
+    // Files counted per measured folder (the temporary folders get more).
+    static constexpr int kFileLimit = 5000;
+    static constexpr int kTempFileLimit = 10000;
 
 private:
     bool stopped() const { return m_stopped(); }
-    qint64 measure(const QString &path) const;
+    qint64 measure(const QString &path, int fileLimit = kFileLimit) const;
     void add(ResidueCategory category, const QString &path, const QString &owner, qint64 size, bool safe,
              bool selected);
     bool hasPath(const QString &path) const;

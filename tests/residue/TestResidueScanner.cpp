@@ -130,6 +130,7 @@ private slots:
     void globalSearchOffers_data();
     void globalSearchOffers();
     void globalSearchSortsAndTotals();
+    void largeFoldersAreMeasuredByTheirFirstFiles();
     void perProgramSearchOffers_data();
     void perProgramSearchOffers();
     void sharedVendorFolderSurvivesEverything();
@@ -262,6 +263,22 @@ void TestResidueScanner::globalSearchSortsAndTotals()
                           QStringLiteral("1|C:/Users/demo/AppData/Local/Orbit/Cache|Orbit|Safe|on")}));
     QCOMPARE(log.lastTotal, 30 * kMiB + 13 * kMiB + 12 * kMiB);
     QCOMPARE(log.scanPercents, (QList<int>{5, 20, 40, 55, 70, 88, 100}));
+}
+
+// Six subfolders of 1000 files each: counting stops once 5000 files are in,
+// and a folder too large to be looked at completely is not vouched for as idle.
+void TestResidueScanner::largeFoldersAreMeasuredByTheirFirstFiles()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    for (int sub = 0; sub < 6; ++sub) {
+        for (int f = 0; f < 1000; ++f)
+            QVERIFY(addOldFile(machine, kRoaming + QStringLiteral("/Hoard/s%1/f%2.dat").arg(sub).arg(f), 200));
+    }
+    ResidueScanner scanner;
+    QVERIFY(searchAll(scanner));
+    QCOMPARE(describeAll(scanner.items()), QStringList{QStringLiteral("0|C:/Users/demo/AppData/Roaming/Hoard|Hoard|Confirm|off")});
+    QCOMPARE(scanner.item(0).size, qint64(5 * 1000 * 200));
 }
 
 void TestResidueScanner::perProgramSearchOffers_data()
