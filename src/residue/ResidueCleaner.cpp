@@ -2,6 +2,7 @@
 
 #include "core/FileLinks.h"
 #include "core/SafeRemover.h"
+#include "core/WinPath.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -33,14 +34,14 @@ bool ResidueCleaner::mayClean(const ResidueItem &item) const
 qint64 ResidueCleaner::cleanOne(const ResidueItem &item) const
 {
     if (!mayClean(item)) {
-        qWarning() << "[ResidueScanner] Failed to remove:" << item.path;
+        qWarning() << "[ResidueScanner] Failed to remove:" << WinPath::toWindows(item.path);
         return 0;
     }
     if (item.category == OrphanedAppData) {
         const SafeRemover::Outcome outcome = SafeRemover::remove(item.path);
         if (!outcome.succeeded()) {
             // Part of it may have gone; a folder that stays counts as not freed.
-            qWarning() << "[ResidueScanner] Failed to remove:" << item.path;
+            qWarning() << "[ResidueScanner] Failed to remove:" << WinPath::toWindows(item.path);
             return 0;
         }
         return outcome.bytesFreed;

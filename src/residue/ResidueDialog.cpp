@@ -164,6 +164,7 @@ QWidget *ResidueDialog::buildHeader()
 QWidget *ResidueDialog::buildScanningPanel()
 {
     auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("ResidueScanningPanel"));
     auto *layout = new QVBoxLayout(panel);
     layout->setAlignment(Qt::AlignCenter);
     layout->setSpacing(16);
@@ -194,6 +195,7 @@ QWidget *ResidueDialog::buildScanningPanel()
 QWidget *ResidueDialog::buildResultsPanel()
 {
     auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("ResidueResultsPanel"));
     auto *layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

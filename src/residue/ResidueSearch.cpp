@@ -30,6 +30,19 @@ const QStringList &programDataSkipNames()
     return names;
 }
 
+// Top-level folders of the AppData roots that Windows itself keeps. No
+// uninstall entry names them, so without this list they would look orphaned;
+// "Programs" is where per-user programs are installed.
+const QStringList &windowsOwnedFolderNames()
+{
+    static const QStringList names = {
+        QStringLiteral("programs"), QStringLiteral("virtualstore"), QStringLiteral("crashdumps"),
+        QStringLiteral("connecteddevicesplatform"), QStringLiteral("comms"), QStringLiteral("publishers"),
+        QStringLiteral("placeholdertilelogofolder"),
+    };
+    return names;
+}
+
 const QStringList &cacheKeywords()
 {
     static const QStringList names = {
@@ -80,6 +93,14 @@ bool isRealFolder(const QString &path)
 {
     const QFileInfo info(path);
     return !FileLinks::isLink(info) && info.isDir();
+}
+
+// This program's own settings and uninstall history live in a folder named
+// after its organisation; it has no uninstall entry on its own machine.
+bool isOwnFolder(const QString &name)
+{
+    const QString organisation = QCoreApplication::organizationName();
+    return !organisation.isEmpty() && name.trimmed().compare(organisation, Qt::CaseInsensitive) == 0;
 }
 
 QString phaseText(const char *text)
@@ -289,7 +310,8 @@ void ResidueSearch::scanOrphans(const QString &root, bool isProgramData, const Q
         const QString name = folder.fileName();
         if (isProgramData && containsAny(name.toLower().trimmed(), programDataSkipNames()))
             continue;
-        if (isKnownFolder(name, installedNames, installedPublishers))
+        if (windowsOwnedFolderNames().contains(name.toLower().trimmed()) || isOwnFolder(name)
+            || isKnownFolder(name, installedNames, installedPublishers))
             continue;
         const qint64 size = measure(folder.filePath());
         if (size < kOrphanMinimum)
@@ -389,7 +411,8 @@ void ResidueSearch::scanApp(const UninstalledApp &app)
             if (size == 0 || hasPath(path))
                 continue;
             add(OrphanedAppData, path, app.name, size, !candidate.fromPublisher, !candidate.fromPublisher);
-            qDebug() << "[ResidueScanner] Residue for" << app.name << ":" << path << size / 1048576 << "MB";
+            qDebug() << "[ResidueScanner] Residue for" << app.name << ":" << WinPath::toWindows(path) << size / 1048576
+                     << "MB";
         }
     }
     if (stopped())

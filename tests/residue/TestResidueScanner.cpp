@@ -180,13 +180,15 @@ void TestResidueScanner::globalSearchOffers_data()
            })
         << none << none
         << QStringList{QStringLiteral("0|C:/Users/demo/AppData/Roaming/Portable|Portable|Confirm|off")};
-    QTest::newRow("folders of installed programs and shared vendors are known")
+    QTest::newRow("folders of installed programs, shared vendors and Windows are known")
         << Build([](MachineFixture &m) {
                addOldFile(m, kRoaming + QStringLiteral("/Visualizer/a.dat"), 6 * kMiB);
                addOldFile(m, kRoaming + QStringLiteral("/AdobeSync/a.dat"), 6 * kMiB);
                addOldFile(m, kLocal + QStringLiteral("/NVIDIA Corporation/a.dat"), 6 * kMiB);
                addOldFile(m, kLocal + QStringLiteral("/packages/a.dat"), 6 * kMiB);
                addOldFile(m, kLocal + QStringLiteral("/Code/a.dat"), 6 * kMiB);
+               addOldFile(m, kLocal + QStringLiteral("/Programs/Tool/tool.exe"), 6 * kMiB);
+               addOldFile(m, kLocal + QStringLiteral("/VirtualStore/Program Files/a.ini"), 6 * kMiB);
            })
         << QStringList{QStringLiteral("Visual Studio Code")} << QStringList{QStringLiteral("Adobe Inc.")}
         << QStringList{QStringLiteral("0|C:/Users/demo/AppData/Local/Code|Code|Safe|on")};
@@ -538,7 +540,7 @@ void TestResidueScanner::failedRemovalIsNotFreed()
     ResidueScanner scanner;
     QVERIFY(searchPrograms(scanner, {program(QStringLiteral("Stuck"), QString())}));
     QCOMPARE(scanner.count(), 2);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[ResidueScanner\\] Failed to remove: .*Roaming/Stuck")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[ResidueScanner\\] Failed to remove: \"C:.*Roaming.*Stuck\"$")));
     QCOMPARE(cleanItems(scanner, {0, 1}), 2 * kMiB);
     QVERIFY(QFileInfo::exists(machine.hostPath(kRoaming + QStringLiteral("/Stuck/in-use.dat"))));
     QVERIFY(!entryExists(machine.hostPath(kLocal + QStringLiteral("/Stuck"))));

@@ -1,0 +1,97 @@
+#include "SceneList.h"
+
+#include "residue/ResidueDialog.h"
+#include "residue/ResidueScanner.h"
+#include "uninstall/UninstallManager.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// The dialog as the uninstall page runs it, shown without blocking.
+template <typename List>
+ResidueDialog *showDialog(const List &programs)
+{
+    auto *dialog = new ResidueDialog(programs);
+    QFile styleSheet(QStringLiteral(":/styles/main.qss"));
+    if (styleSheet.open(QIODevice::ReadOnly))
+        dialog->setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+    dialog->show();
+    return dialog;
+}
+
+QList<UninstalledApp> demoHistory()
+{
+    UninstallManager manager;
+    return manager.history();
+}
+
+QList<InstalledApp> demoInventory()
+{
+    UninstallManager manager;
+    QEventLoop loop;
+    QObject::connect(&manager, &UninstallManager::refreshFinished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    manager.refresh();
+    loop.exec();
+    return manager.apps();
+}
+
+// Runs the event loop until the dialog's search has been shown.
+void waitForResults(ResidueDialog *dialog)
+{
+    QEventLoop loop;
+    QObject::connect(dialog->scanner(), &ResidueScanner::scanFinished, &loop, &QEventLoop::quit,
+                     Qt::QueuedConnection);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+void addResidueScenes(SceneList &scenes)
+{
+    // A third of the way through the history; the search's own reports are
+    // kept from the dialog so that the picture shows this moment.
+    scenes.add(QStringLiteral("residue-scanning"), [] {
+        const QList<UninstalledApp> history = demoHistory();
+        ResidueDialog *dialog = showDialog(history);
+        QObject::disconnect(dialog->scanner(), nullptr, dialog, nullptr);
+        QMetaObject::invokeMethod(dialog, "onScanProgress", Qt::DirectConnection, Q_ARG(int, 33),
+                                  Q_ARG(QString, QStringLiteral("Scanning: HandBrake...")));
+        return dialog;
+    });
+
+    scenes.add(QStringLiteral("residue-results"), [] { return showDialog(demoHistory()); });
+
+    scenes.add(QStringLiteral("residue-global"), [] { return showDialog(demoInventory()); });
+
+    scenes.add(QStringLiteral("residue-empty"), [] {
+        UninstalledApp gone;
+        gone.name = QStringLiteral("Nothing Left Behind");
+        return showDialog(QList<UninstalledApp>{gone});
+    });
+
+    // The clean half done, drawn without removing anything from the machine.
+    scenes.add(QStringLiteral("residue-cleaning"), [] {
+        ResidueDialog *dialog = showDialog(demoHistory());
+        waitForResults(dialog);
+        QObject::disconnect(dialog->scanner(), nullptr, dialog, nullptr);
+        dialog->findChild<QWidget *>(QStringLiteral("ResidueResultsPanel"))->hide();
+        dialog->findChild<QWidget *>(QStringLiteral("ResidueScanningPanel"))->show();
+        dialog->findChild<QPushButton *>(QStringLiteral("ResidueCleanButton"))->setEnabled(false);
+        QMetaObject::invokeMethod(dialog, "onCleanProgress", Qt::DirectConnection, Q_ARG(int, 45));
+        return dialog;
+    });
+
+    scenes.add(QStringLiteral("residue-done"), [] {
+        ResidueDialog *dialog = showDialog(demoHistory());
+        waitForResults(dialog);
+        QMetaObject::invokeMethod(dialog, "onCleanFinished", Qt::DirectConnection,
+                                  Q_ARG(qint64, qint64(98) * 1024 * 1024));
+        return dialog;
+    });
+}
