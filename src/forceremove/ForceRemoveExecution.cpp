@@ -139,8 +139,8 @@ void ForceRemoveExecution::removeRegistryKey(int index)
     if (!m_backedUp.contains(index) || !RegistryTargetPath::split(target.path, &path))
         return;
     platform::RegKey parent;
-    // RegDeleteTreeW needs the rights to enumerate, read and delete below the key.
-    if (platform::RegKey::open(path.hive, path.parent.toStdWString(), platform::RegAccess::AllAccess, parent)
+    // The rights RegDeleteTreeW needs: KEY_WRITE alone cannot enumerate or delete below the key.
+    if (platform::RegKey::open(path.hive, path.parent.toStdWString(), platform::RegAccess::DeleteTree, parent)
         != platform::kSuccess)
         return;
     parent.deleteTree(path.name.toStdWString());

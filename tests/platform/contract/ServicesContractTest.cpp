@@ -1,5 +1,6 @@
 #include "ContractSupport.h"
 
+#include "platform/Processes.h"
 #include "platform/Services.h"
 
 #include <gtest/gtest.h>
@@ -43,4 +44,66 @@ TEST(ServicesContract, UnknownServiceAndClosedManagerGiveNothing)
     EXPECT_FALSE(closed.isOpen());
     EXPECT_FALSE(closed.enumerateWin32Services().has_value());
     EXPECT_FALSE(closed.binaryPath(L"RpcSs").has_value());
+}
+
+namespace {
+
+// Runs "sc" with the arguments and waits for it; its exit code, or -1 when it
+// did not start or finish.
+long long runSc(const std::wstring &arguments)
+{
+    ShellExecuteRequest request;
+    request.mask = kSeeMaskNoCloseProcess | kSeeMaskNoAsync | kSeeMaskFlagNoUi;
+    request.verb = L"open";
+    request.file = L"sc";
+    request.parameters = arguments;
+    request.show = 0;
+    ProcessHandle process;
+    if (!shellExecute(request, &process, nullptr) || !process.isValid() || process.wait(30000) != kWaitObject0)
+        return -1;
+    std::uint32_t code = 0;
+    return process.exitCode(&code) ? static_cast<long long>(code) : -1;
+}
+
+bool isListed(const std::wstring &name)
+{
+    const ServiceManager manager = ServiceManager::open();
+    const auto services = manager.enumerateWin32Services();
+    if (!services)
+        return false;
+    for (const ServiceEntry &service : *services) {
+        if (contract::equalsIgnoringCase(service.name, name))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// What the force removal relies on: a service made with "sc create" is found
+// by the enumeration with its binary path, and "sc stop" then "sc delete"
+// remove it (stopping one that does not run fails and changes nothing).
+TEST(ServicesContract, ServiceCreatedWithScIsListedAndRemovedWithScStopAndDelete)
+{
+    const std::wstring name = L"NimbrelContractSvc";
+    const std::wstring binary = contract::kMachineFolder + L"\\Service Tool\\svc.exe";
+    runSc(L"delete " + name); // a leftover of an interrupted run
+    const long long created =
+        runSc(L"create " + name + L" binPath= \"\\\"" + binary + L"\\\" -service\" DisplayName= \"Nimbrel Contract\"");
+    if (created == 5)
+        GTEST_SKIP() << "creating a service needs administrator rights";
+    ASSERT_EQ(created, 0);
+
+    EXPECT_TRUE(isListed(name));
+    {
+        const ServiceManager manager = ServiceManager::open();
+        const std::optional<std::wstring> path = manager.binaryPath(name);
+        ASSERT_TRUE(path.has_value());
+        EXPECT_TRUE(contract::containsIgnoringCase(*path, binary)) << testing::PrintToString(*path);
+    }
+
+    EXPECT_NE(runSc(L"stop " + name), 0) << "the service never ran";
+    EXPECT_EQ(runSc(L"delete " + name), 0);
+    EXPECT_FALSE(isListed(name));
+    EXPECT_FALSE(ServiceManager::open().binaryPath(name).has_value());
 }
