@@ -132,30 +132,30 @@ qint64 ForceRemoveExecution::removeFolder(const ForceRemoveTarget &target)
     return outcome.bytesFreed;
 }
 
+bool ForceRemoveExecution::openBackedUpParent(int index, platform::RegAccess access, RegistryTargetPath *path,
+                                              platform::RegKey *parent) const
+{
+    // Nothing is deleted that the backup could not bring back.
+    return m_backedUp.contains(index) && RegistryTargetPath::split(m_targets.at(index).path, path)
+        && platform::RegKey::open(path->hive, path->parent.toStdWString(), access, *parent) == platform::kSuccess;
+}
+
 void ForceRemoveExecution::removeRegistryKey(int index)
 {
-    const ForceRemoveTarget &target = m_targets.at(index);
     RegistryTargetPath path;
-    if (!m_backedUp.contains(index) || !RegistryTargetPath::split(target.path, &path))
-        return;
     platform::RegKey parent;
     // The rights RegDeleteTreeW needs: KEY_WRITE alone cannot enumerate or delete below the key.
-    if (platform::RegKey::open(path.hive, path.parent.toStdWString(), platform::RegAccess::DeleteTree, parent)
-        != platform::kSuccess)
+    if (!openBackedUpParent(index, platform::RegAccess::DeleteTree, &path, &parent))
         return;
     parent.deleteTree(path.name.toStdWString());
-    qDebug() << "[ForceRemove] Deleted reg:" << target.path;
+    qDebug() << "[ForceRemove] Deleted reg:" << m_targets.at(index).path;
 }
 
 void ForceRemoveExecution::removeStartupValue(int index)
 {
-    const ForceRemoveTarget &target = m_targets.at(index);
     RegistryTargetPath path;
-    if (!m_backedUp.contains(index) || !RegistryTargetPath::split(target.path, &path))
-        return;
     platform::RegKey parent;
-    if (platform::RegKey::open(path.hive, path.parent.toStdWString(), platform::RegAccess::Write, parent)
-        != platform::kSuccess)
+    if (!openBackedUpParent(index, platform::RegAccess::Write, &path, &parent))
         return;
     parent.deleteValue(path.name.toStdWString());
     qDebug() << "[ForceRemove] Deleted startup reg:" << path.name;

@@ -3,6 +3,7 @@
 #include "core/ProtectedLocations.h"
 #include "forceremove/ForceRemoveTarget.h"
 #include "forceremove/ForceRemoveTaskGuard.h"
+#include "forceremove/RegistryTargetPath.h"
 #include "uninstall/InstalledApp.h"
 
 #include <QList>
@@ -32,6 +33,8 @@ private:
     void backUpRegistryTargets(const QList<int> &indices);
     qint64 remove(int index);
     qint64 removeFolder(const ForceRemoveTarget &target);
+    bool openBackedUpParent(int index, platform::RegAccess access, RegistryTargetPath *path,
+                            platform::RegKey *parent) const;
     void removeRegistryKey(int index);
     void removeStartupValue(int index);
     qint64 removeShortcut(const ForceRemoveTarget &target);
