@@ -76,6 +76,7 @@ class TestForceRemoveDialog : public QObject
 private slots:
     void listsTheTargetsAndRemovesTheTickedOnes();
     void emptyScanOffersNothing();
+    void sharedInstallLocationIsExplained();
     void rowShowsItsTarget_data();
     void rowShowsItsTarget();
     void sizeTexts_data();
@@ -157,6 +158,22 @@ void TestForceRemoveDialog::emptyScanOffersNothing()
     QTest::mouseClick(buttonWithText(dialog, QStringLiteral("Cancel")), Qt::LeftButton);
     QCOMPARE(result, int(QDialog::Rejected));
     QTRY_VERIFY(dialog.isNull());
+}
+
+void TestForceRemoveDialog::sharedInstallLocationIsExplained()
+{
+    MachineFixture machine;
+    InstalledApp app;
+    app.name = QStringLiteral("Downloaded Tool");
+    app.installLocation = QStringLiteral("C:\\Users\\demo\\Downloads");
+    QTest::ignoreMessage(QtWarningMsg, "[ForceRemove] Shared install location ignored: \"C:\\\\Users\\\\demo\\\\Downloads\"");
+    QPointer<ForceRemoveDialog> dialog = new ForceRemoveDialog(app);
+    dialog->show();
+    QVERIFY(waitForResults(dialog));
+    QLabel *warning = labelStartingWith(dialog, QStringLiteral("⚠  Review each item carefully."));
+    QVERIFY(warning);
+    QVERIFY(warning->text().contains(QStringLiteral("The install location C:\\Users\\demo\\Downloads is a shared folder")));
+    delete dialog;
 }
 
 void TestForceRemoveDialog::rowShowsItsTarget_data()

@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QCoreApplication>
 #include <QTest>
 #include <QThreadPool>
@@ -93,6 +95,7 @@ private slots:
     void scanFindsTheProgramAndTicksOnlyWhatIsSurelyItsOwn();
     void executeRemovesTheChosenTargetsAndKeepsTheirNeighbours();
     void backupImportsBackToTheDeletedKeys();
+    void registryTargetsStayWhenNoBackupCanBeWritten();
     void runValueNamingGoogleIsNotTickedForGo();
     void sharedInstallLocationIsIgnored_data();
     void sharedInstallLocationIsIgnored();
@@ -139,6 +142,9 @@ void TestForceRemoveScanner::scanFindsTheProgramAndTicksOnlyWhatIsSurelyItsOwn()
         {QStringLiteral("HKCU\\") + kRun + QStringLiteral("\\ToolboxAgent"), ForceRemoveTarget::Startup, false, false, 0},
         {QStringLiteral("C:\\Users\\demo\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Startup\\Tool.lnk"),
          ForceRemoveTarget::StartupLnk, true, false, ToolMachine::kShortcutBytes},
+        // Matched by the publisher's first word alone.
+        {QStringLiteral("C:\\Users\\demo\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Startup\\Contoso Updater.lnk"),
+         ForceRemoveTarget::StartupLnk, false, false, 32},
         {QStringLiteral("\\Tool Updater"), ForceRemoveTarget::ScheduledTask, false, true, 0},
         {QStringLiteral("ToolSvc"), ForceRemoveTarget::Service, false, true, 0},
     };
@@ -191,8 +197,10 @@ void TestForceRemoveScanner::executeRemovesTheChosenTargetsAndKeepsTheirNeighbou
     QVERIFY(scanAndWait(scanner, tool.app()));
     const QString contoso = QStringLiteral("C:\\Users\\demo\\AppData\\Local\\Contoso");
     const QString toolbox = QStringLiteral("HKCU\\") + kRun + QStringLiteral("\\ToolboxAgent");
+    const QString vendorShortcut = QStringLiteral(
+        "C:\\Users\\demo\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\Startup\\Contoso Updater.lnk");
     // What the user keeps unticked stays; the task and the service were ticked by hand.
-    const QList<int> chosen = allBut(scanner.targets(), {contoso, toolbox});
+    const QList<int> chosen = allBut(scanner.targets(), {contoso, toolbox, vendorShortcut});
 
     ScannerLog log(&scanner);
     scanner.execute(chosen);
@@ -278,6 +286,39 @@ void TestForceRemoveScanner::backupImportsBackToTheDeletedKeys()
     // Only the targets were in it: the neighbour's value was never touched.
     QCOMPARE(registryString(platform::Hive::CurrentUser, kRun, QStringLiteral("ToolboxAgent")),
              QStringLiteral("C:\\Apps\\Toolbox\\ToolAgent.exe"));
+}
+
+void TestForceRemoveScanner::registryTargetsStayWhenNoBackupCanBeWritten()
+{
+    MachineFixture machine;
+    ToolMachine tool(machine);
+    QVERIFY(tool.isValid());
+    // A file where the backups folder belongs: the backup cannot be written.
+    const QString blocker =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/backups");
+    QVERIFY(QDir().mkpath(QFileInfo(blocker).path()));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    ForceRemoveScanner scanner;
+    QVERIFY(scanAndWait(scanner, tool.app()));
+    QList<int> chosen;
+    for (int i = 0; i < scanner.targets().size(); ++i) {
+        const int kind = scanner.targets().at(i).kind;
+        if (kind == ForceRemoveTarget::Registry || kind == ForceRemoveTarget::Startup
+            || kind == ForceRemoveTarget::AppData)
+            chosen << i;
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[ForceRemove\\] Backup folder not created")));
+    QTest::ignoreMessage(QtWarningMsg, "[ForceRemove] Backup not written, registry entries not deleted");
+    QVERIFY(executeAndWait(scanner, chosen) > 0);
+    QVERIFY(scanner.backupFile().isEmpty());
+    QVERIFY(registryKeyExists(platform::Hive::LocalMachine, kUninstall + QStringLiteral("\\Tool")));
+    QCOMPARE(registryString(platform::Hive::LocalMachine, kRun, QStringLiteral("ToolAgent")),
+             QStringLiteral("C:\\Apps\\Tool\\ToolAgent.exe"));
+    // The rest of the removal went on.
+    QVERIFY(!QFileInfo::exists(machine.hostPath(QStringLiteral("C:/Users/demo/AppData/Roaming/Tool"))));
 }
 
 void TestForceRemoveScanner::runValueNamingGoogleIsNotTickedForGo()

@@ -78,6 +78,7 @@ ToolMachine::ToolMachine(MachineFixture &machine)
         && machine.addFile(QStringLiteral("C:/Users/demo/AppData/Local/Contoso/shared.db"), kVendorBytes)
         && machine.addFile(startup + QStringLiteral("/Tool.lnk"), kShortcutBytes)
         && machine.addFile(startup + QStringLiteral("/Other.lnk"), 64)
+        && machine.addFile(startup + QStringLiteral("/Contoso Updater.lnk"), 32)
         && machine.addFile(QStringLiteral("C:/Windows/System32/Tasks/Tool Updater"),
                            QByteArray("<Task><Enabled>true</Enabled></Task>"))
         && machine.addFile(QStringLiteral("C:/Windows/System32/Tasks/Other Task"), QByteArray("<Task/>"));
