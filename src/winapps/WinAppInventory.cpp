@@ -194,6 +194,18 @@ bool enumerate(QList<Candidate> *candidates)
     }
 }
 
+// Everything about one package that is not a runtime call on the package: its
+// folder, and the indirect-string lookup of an ms-resource name, which joins
+// the multithreaded apartment for the calling thread (a pool thread has none).
+WinApp describe(const Candidate &candidate)
+{
+    const bool joined = platform::succeeded(platform::initializeMultithreadedApartment());
+    const WinApp app = finish(candidate, readFolder(candidate.installPath));
+    if (joined)
+        platform::uninitializeApartment();
+    return app;
+}
+
 } // namespace
 
 int WinAppInventory::defaultWorkerCount()
@@ -210,8 +222,7 @@ QList<WinApp> WinAppInventory::collect(int workers, const Progress &progress)
         qWarning("WinAppScanner: WinRT init failed");
 
     QList<WinApp> apps;
-    const auto add = [&](const Candidate &candidate, const FolderFacts &facts) {
-        const WinApp app = finish(candidate, facts);
+    const auto add = [&](const WinApp &app) {
         if (app.packageFullName.isEmpty())
             return;
         apps.append(app);
@@ -221,19 +232,16 @@ QList<WinApp> WinAppInventory::collect(int workers, const Progress &progress)
 
     if (workers <= 1) {
         for (const Candidate &candidate : std::as_const(candidates))
-            add(candidate, readFolder(candidate.installPath));
+            add(finish(candidate, readFolder(candidate.installPath)));
     } else {
-        // The folders are read in parallel; results are taken in list order, so
-        // progress counts and the list come out as they would one by one.
-        QStringList folders;
-        for (const Candidate &candidate : std::as_const(candidates))
-            folders.append(candidate.installPath);
+        // The packages are described in parallel; results are taken in list
+        // order, so progress counts and the list come out as they would one by one.
         QThreadPool pool;
         pool.setMaxThreadCount(workers);
-        QFuture<FolderFacts> facts = QtConcurrent::mapped(&pool, folders, readFolder);
+        QFuture<WinApp> described = QtConcurrent::mapped(&pool, candidates, describe);
         for (int i = 0; i < candidates.size(); ++i)
-            add(candidates.at(i), facts.resultAt(i));
-        facts.waitForFinished();
+            add(described.resultAt(i));
+        described.waitForFinished();
     }
 
     // A failed runtime leaves COM as it is, as the first scanner did.

@@ -9,10 +9,11 @@
 // that are not shown, reads each remaining app's manifest, logo, install date
 // and folder size, and returns the list sorted by display name.
 //
-// The runtime calls stay on the calling thread (which joins the multithreaded
-// apartment). The per-package file work - manifest, logo, folder size - may run
-// on several threads; the list, its order and the progress counts are the same
-// whatever their number.
+// The package manager's calls stay on the calling thread (which joins the
+// multithreaded apartment). The rest of each package's work - manifest, logo,
+// folder size, the indirect-string lookup of its name - may run on several
+// threads; the list, its order and the progress counts are the same whatever
+// their number.
 class WinAppInventory
 {
 public:

@@ -10,6 +10,7 @@
 //   icons/<path below drive_c>.ico  icon of a file that carries no icon itself (fileIcon);
 //                             "<...>,<index>.ico" for another index (negative: a resource id)
 //   shell/indirect-strings.txt     SHLoadIndirectString table: "source<TAB>text" per line
+//   appx/packages.txt              the packaged-app registrations (see PackageCatalog.h)
 //   no-such-drive             a plain file; every non-C: path maps below it
 //   runtime/                  XDG_RUNTIME_DIR of processes on this machine
 //   nimbrel-machine.txt       stamp: marks the folder as a machine (and the demo's description hash)

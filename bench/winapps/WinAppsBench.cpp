@@ -1,0 +1,150 @@
+// Times the packaged-app scan.
+//
+//   nimbrel-bench-winapps [runs] [packages] [files per package]
+//
+// Builds an emulated machine with 300 packages (by default) in a temporary
+// folder of this build folder; every install folder holds a manifest, logos
+// with scale qualifiers and a tree of 12 folders with 40 files each. After one
+// untimed pass, times WinAppInventory::collect() with the per-package work
+// (manifest, logo, install date, folder size) on one thread - the reference -
+// and on as many threads as the machine has cores, alternating, and prints the
+// medians and their ratio with the core count. Run it under "taskset -c 0-3"
+// for the figure on four cores.
+//
+// Two rounds: first with every folder walked by the thread that measures it
+// alone (a global pool too small to lend the walk helpers), so the reference is
+// the one-thread scan; then with the global pool as the program has it, where
+// each folder walk may borrow idle pool threads of its own in both variants.
+
+#include "platform/emulated/EmulatedMachine.h"
+#include "winapps/WinAppInventory.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray manifest(int i)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Package>\n  <Properties>\n"
+                          "    <DisplayName>ms-resource:AppName</DisplayName>\n"
+                          "    <PublisherDisplayName>Vendor %1 Software</PublisherDisplayName>\n  </Properties>\n"
+                          "  <Applications><Application Id=\"App\"><uap:VisualElements DisplayName=\"App %2\" "
+                          "Square150x150Logo=\"Assets\\Square150x150Logo.png\" Square44x44Logo=\"Assets\\Square44x44Logo.png\"/>"
+                          "</Application></Applications>\n</Package>\n")
+        .arg(i % 23)
+        .arg(i)
+        .toUtf8();
+}
+
+bool buildMachine(const QString &root, int packages, int filesPerPackage)
+{
+    QString catalogue;
+    QString strings;
+    const int folders = 12;
+    for (int i = 0; i < packages; ++i) {
+        const QString name = QStringLiteral("Vendor%1.App%2").arg(i % 23).arg(i, 3, 10, QLatin1Char('0'));
+        const QString full = name + QStringLiteral("_1.%1.0.0_x64__abcdefghjkmnp").arg(i);
+        const QString folder = root + QStringLiteral("/drive_c/Program Files/WindowsApps/") + full;
+        if (!QDir().mkpath(folder + QStringLiteral("/Assets")) || !writeFile(folder + QStringLiteral("/AppxManifest.xml"), manifest(i)))
+            return false;
+        // The logo is found only under the fourth qualifier tried.
+        if (!writeFile(folder + QStringLiteral("/Assets/Square44x44Logo.scale-125.png"), QByteArray(900, 'p')))
+            return false;
+        for (int f = 0; f < filesPerPackage; ++f) {
+            const QString sub = folder + QStringLiteral("/lib/part%1").arg(f % folders);
+            if (f < folders && !QDir().mkpath(sub))
+                return false;
+            if (!writeFile(sub + QStringLiteral("/file%1.dll").arg(f), QByteArray(512 + (f * 37) % 4096, 'x')))
+                return false;
+        }
+        catalogue += QStringLiteral("[%1]\nName=%2\nVersion=1.%3.0.0\nSignature=Store\nLocation=C:\\Program Files\\WindowsApps\\%1\n"
+                                    "DisplayName=\nPublisherDisplayName=Vendor\nUsers=demo\n\n")
+                         .arg(full, name)
+                         .arg(i);
+        strings += QStringLiteral("@{%1?ms-resource:AppName}\tApp number %2\n").arg(full).arg(i);
+    }
+    return QDir().mkpath(root + QStringLiteral("/appx")) && QDir().mkpath(root + QStringLiteral("/shell"))
+        && writeFile(root + QStringLiteral("/appx/packages.txt"), catalogue.toUtf8())
+        && writeFile(root + QStringLiteral("/shell/indirect-strings.txt"), strings.toUtf8());
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double timeScan(int workers, int expected)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QList<WinApp> apps = WinAppInventory::collect(workers, {});
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    if (apps.size() != expected)
+        std::fprintf(stderr, "scan listed %lld apps, expected %d\n", static_cast<long long>(apps.size()), expected);
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 7;
+    const int packages = argc > 2 ? std::max(1, std::atoi(argv[2])) : 300;
+    const int filesPerPackage = argc > 3 ? std::max(1, std::atoi(argv[3])) : 480;
+
+    QTemporaryDir work(QStringLiteral(NIMBREL_BENCH_WORK_DIR "/machine-XXXXXX"));
+    std::wstring error;
+    if (!work.isValid() || !platform::emulated::useMachine(QFile::encodeName(work.path()).toStdString(), &error)) {
+        std::fprintf(stderr, "cannot prepare the machine: %ls\n", error.c_str());
+        return 1;
+    }
+    QCoreApplication app(argc, argv);
+
+    QElapsedTimer build;
+    build.start();
+    if (!buildMachine(work.path(), packages, filesPerPackage)) {
+        std::fprintf(stderr, "cannot build the packages\n");
+        return 1;
+    }
+    const int cores = QThread::idealThreadCount();
+    std::printf("%d packages, %d files each, built in %.1f s; %d cores\n", packages, filesPerPackage + 2,
+                double(build.elapsed()) / 1000.0, cores);
+
+    timeScan(cores, packages); // warms the file system caches
+    const int defaultPool = QThreadPool::globalInstance()->maxThreadCount();
+    for (const bool walkHelpers : {false, true}) {
+        // TreeSizer lends a walk at most half the global pool, less the caller.
+        QThreadPool::globalInstance()->setMaxThreadCount(walkHelpers ? defaultPool : 2);
+        std::vector<double> sequential;
+        std::vector<double> parallel;
+        for (int run = 0; run < runs; ++run) {
+            sequential.push_back(timeScan(1, packages));
+            parallel.push_back(timeScan(cores, packages));
+        }
+        const double reference = median(sequential);
+        const double measured = median(parallel);
+        std::printf("%s\n", walkHelpers ? "folder walks may borrow idle pool threads (as in the program):"
+                                        : "folder walks on their own thread only:");
+        std::printf("  scan, per-package work on 1 thread (reference): %8.1f ms\n", reference);
+        std::printf("  scan, per-package work on %2d threads:           %8.1f ms\n", cores, measured);
+        std::printf("  speed-up: %.2fx on %d cores\n", reference / measured, cores);
+    }
+    return 0;
+}
