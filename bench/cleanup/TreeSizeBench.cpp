@@ -146,7 +146,7 @@ PoolWait poolWaitDuringWalk(const QString &root, int runs)
         QElapsedTimer walkTimer;
         walkTimer.start();
         QFuture<qint64> walk = QtConcurrent::run(pool, [&root] { return TreeSizer::size(root); });
-        QThread::msleep(5);
+        QThread::msleep(30); // well into the walk, its helpers started
         QElapsedTimer queued;
         queued.start();
         QFuture<qint64> task = QtConcurrent::run(pool, [&queued] { return queued.nsecsElapsed(); });

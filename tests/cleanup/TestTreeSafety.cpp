@@ -20,6 +20,7 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 
@@ -348,6 +349,7 @@ void TestTreeSafety::walkLeavesThreadsToOtherPoolTasks()
     QVERIFY(TreeSizer::helperLimit() + 1 <= pool->maxThreadCount() / 2);
 
     int startedDuringWalk = 0;
+    int busiest = 0;
     constexpr int kRuns = 5;
     for (int run = 0; run < kRuns; ++run) {
         std::atomic<bool> walkDone{false};
@@ -363,9 +365,16 @@ void TestTreeSafety::walkLeavesThreadsToOtherPoolTasks()
         QFuture<bool> queued = QtConcurrent::run(pool, [&walkDone] { return !walkDone.load(); });
         if (queued.result())
             ++startedDuringWalk;
+        // However far the walk spreads, the pool keeps a thread free (half of
+        // it, but for the moment a leaving helper takes to hand its thread back).
+        while (!walk.isFinished()) {
+            busiest = std::max(busiest, pool->activeThreadCount());
+            QThread::yieldCurrentThread();
+        }
         walk.waitForFinished();
     }
     pool->setMaxThreadCount(saved);
+    QVERIFY2(busiest <= 3, qPrintable(QString::number(busiest)));
     // A walk can end before the task is queued; it must not be the rule.
     QVERIFY2(startedDuringWalk >= kRuns - 1, qPrintable(QString::number(startedDuringWalk)));
 }
