@@ -22,6 +22,10 @@ bool modifiedSince(const QString &folder, const QDateTime &since, int fileLimit,
             return false;
         const QString current = pending.back();
         pending.pop_back();
+        // Looked at again right before it is listed: a folder swapped for a
+        // link since its parent was listed is not followed.
+        if (FileLinks::isLink(QFileInfo(current)))
+            continue;
         // One folder at a time, so no link is ever followed into another tree.
         QDirIterator it(current, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         while (it.hasNext()) {

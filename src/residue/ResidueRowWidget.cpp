@@ -25,6 +25,10 @@ const char *const kSafeStyle =
 const char *const kConfirmStyle =
     "font-size:10px; font-weight:600; color:#d97706;background:#fef3c7; border-radius:4px; padding:1px 6px;";
 
+// The owner is a folder or program name of any length; the tag and the badge
+// after it must stay in view.
+constexpr int kOwnerMaxWidth = 260;
+
 struct CategoryLook
 {
     const char16_t *icon;
@@ -119,13 +123,22 @@ ResidueRowWidget::ResidueRowWidget(const ResidueItem &item, int index, QWidget *
     // The user sees the Windows form of the path, whatever Qt opens.
     const QString shownPath = WinPath::toWindows(item.path);
     QLabel *pathLabel = plainLabel(ResidueText::shortenedPath(shownPath), kPathStyle, this);
+    // Names of any length are cut off by the row, never widen it past the size.
+    pathLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    pathLabel->setMinimumWidth(0);
     pathLabel->setToolTip(toolTipText(shownPath));
     textColumn->addWidget(pathLabel);
 
     auto *detailLine = new QHBoxLayout;
     detailLine->setSpacing(6);
-    if (!item.owner.isEmpty())
-        detailLine->addWidget(plainLabel(item.owner, kOwnerStyle, this));
+    if (!item.owner.isEmpty()) {
+        QLabel *ownerLabel = plainLabel(item.owner, kOwnerStyle, this);
+        ownerLabel->ensurePolished();
+        ownerLabel->setText(ownerLabel->fontMetrics().elidedText(item.owner, Qt::ElideRight, kOwnerMaxWidth));
+        if (ownerLabel->text() != item.owner)
+            ownerLabel->setToolTip(toolTipText(item.owner));
+        detailLine->addWidget(ownerLabel);
+    }
     detailLine->addWidget(plainLabel(categoryTag(item.category), kTagStyle, this));
     detailLine->addWidget(item.safe ? plainLabel(tr("Safe"), kSafeStyle, this)
                                     : plainLabel(tr("Confirm"), kConfirmStyle, this));

@@ -2,12 +2,13 @@
 // the browser cache discovery, the scan and clean tasks with their progress,
 // what a clean leaves, and the scanner's lifetime against running tasks.
 
-#include "LockedFile.h"
 #include "SignalLog.h"
 #include "TestSuites.h"
 
 #include "cleanup/CleanupScanner.h"
 #include "support/CanaryFiles.h"
+#include "support/FileChecks.h"
+#include "support/LockedFile.h"
 #include "support/MachineFixture.h"
 #include "cleanup/CleanupRowWidget.h"
 #include "platform/emulated/EmulatedMachine.h"
@@ -22,6 +23,8 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+
+using namespace FileChecks;
 
 namespace {
 
@@ -82,12 +85,6 @@ QStringList hostPaths(const MachineFixture &machine, const QStringList &windowsP
     for (const QString &path : windowsPaths)
         out.append(machine.hostPath(path));
     return out;
-}
-
-bool isEmptyFolder(const QString &path)
-{
-    return QFileInfo(path).isDir()
-           && QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
 }
 
 // Discovery keeps profile folders in the order the file system lists them. The

@@ -1,12 +1,13 @@
 // The shared size walk and removal: what they count, what they remove, and
 // above all what they leave alone behind links.
 
-#include "LockedFile.h"
 #include "TestSuites.h"
 
 #include "core/SafeRemover.h"
 #include "core/TreeSizer.h"
 #include "support/CanaryFiles.h"
+#include "support/FileChecks.h"
+#include "support/LockedFile.h"
 #include "support/MachineFixture.h"
 
 #include <QDir>
@@ -28,27 +29,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-bool makeLink(const QString &target, const QString &link)
-{
-    QDir().mkpath(QFileInfo(link).absolutePath());
-    return QFile::link(target, link);
-}
-
-bool isEmptyFolder(const QString &path)
-{
-    return QFileInfo(path).isDir()
-           && QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
-}
-
-// Whether anything, a dangling link included, is left at path.
-bool entryExists(const QString &path)
-{
-    return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
-}
-
-} // namespace
+using namespace FileChecks;
 
 class TestTreeSafety : public QObject
 {

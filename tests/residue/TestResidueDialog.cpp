@@ -7,6 +7,7 @@
 #include "TestSuites.h"
 
 #include "residue/ResidueDialog.h"
+#include "residue/ResidueItem.h"
 #include "residue/ResidueRowWidget.h"
 #include "residue/ResidueScanner.h"
 #include "support/CanaryFiles.h"
@@ -152,6 +153,7 @@ private slots:
     void nothingFound();
     void selectionButtonsAndAnUncheckedClean();
     void showingAgainStartsNoSecondSearch();
+    void longNamesStayInsideTheRow();
     void closedWhileSearching();
     void closedWhileCleaning();
     void uninstallPageOpensIt_data();
@@ -299,6 +301,26 @@ void TestResidueDialog::showingAgainStartsNoSecondSearch()
     QThreadPool::globalInstance()->waitForDone();
     QCOMPARE(messages.lines().filter(QStringLiteral("[ResidueScanner] scanForApps done:")).size(), 1);
     delete dialog;
+}
+
+// Names far longer than any real one are cut off inside the row: the size and
+// the badges stay where the dialog shows them.
+void TestResidueDialog::longNamesStayInsideTheRow()
+{
+    ResidueItem item;
+    item.path = QStringLiteral("C:/Users/demo/AppData/Roaming/") + QString(300, QLatin1Char('P')) + QLatin1Char('/')
+                + QString(300, QLatin1Char('Q'));
+    item.owner = QString(400, QLatin1Char('O'));
+    item.size = 42 * kMiB;
+    ResidueRowWidget row(item, 0);
+    QVERIFY(row.minimumSizeHint().width() < 648);
+    row.resize(648, 56);
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    for (const QLabel *label : row.findChildren<QLabel *>()) {
+        if (label->text() == QStringLiteral("42 MB"))
+            QVERIFY(label->geometry().right() < 648);
+    }
 }
 
 // The dialog goes while its search runs: its destructor stops the scanner,

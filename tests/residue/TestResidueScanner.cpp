@@ -3,13 +3,14 @@
 // anything reached through a link), its progress and stop, and what cleaning
 // removes, keeps and counts.
 
-#include "LockedFile.h"
 #include "ResidueSignalLog.h"
 #include "TestSuites.h"
 
 #include "core/WinPath.h"
 #include "residue/ResidueScanner.h"
 #include "support/CanaryFiles.h"
+#include "support/FileChecks.h"
+#include "support/LockedFile.h"
 #include "support/MachineFixture.h"
 
 #include <QDir>
@@ -25,6 +26,8 @@
 
 Q_DECLARE_METATYPE(UninstalledApp)
 
+using namespace FileChecks;
+
 namespace {
 
 const QString kRoaming = QStringLiteral("C:/Users/demo/AppData/Roaming");
@@ -39,12 +42,6 @@ bool addOldFile(MachineFixture &machine, const QString &windowsPath, qint64 size
 {
     return machine.addFile(windowsPath, size)
            && machine.setModified(windowsPath, QDateTime::currentDateTime().addDays(-90));
-}
-
-bool makeLink(const QString &target, const QString &link)
-{
-    QDir().mkpath(QFileInfo(link).absolutePath());
-    return QFile::link(target, link);
 }
 
 // "<category>|<Windows path with forward slashes>|<owner>|Safe or Confirm|on or off"
@@ -105,17 +102,6 @@ QList<int> allIndices(const ResidueScanner &scanner)
     for (int i = 0; i < scanner.count(); ++i)
         indices.append(i);
     return indices;
-}
-
-bool isEmptyFolder(const QString &path)
-{
-    return QFileInfo(path).isDir()
-           && QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
-}
-
-bool entryExists(const QString &path)
-{
-    return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
 }
 
 } // namespace

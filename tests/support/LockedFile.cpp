@@ -1,4 +1,4 @@
-#include "LockedFile.h"
+#include "support/LockedFile.h"
 
 #include <QFile>
 #include <QFileInfo>
