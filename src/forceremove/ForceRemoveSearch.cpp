@@ -94,7 +94,10 @@ ForceRemoveSearch::ForceRemoveSearch(const InstalledApp &app, std::shared_ptr<Fo
     , m_protected(ProtectedLocations::forThisMachine())
     , m_match(QString())
 {
-    const QString location = app.installLocation.trimmed();
+    QString location = app.installLocation.trimmed();
+    // Some installers store the location in quotes.
+    if (location.size() >= 2 && location.startsWith(QLatin1Char('"')) && location.endsWith(QLatin1Char('"')))
+        location = location.mid(1, location.size() - 2).trimmed();
     if (!location.isEmpty() && m_protected.covers(location)) {
         m_sharedLocation = windowsForm(location);
         qWarning() << "[ForceRemove] Shared install location ignored:" << m_sharedLocation;

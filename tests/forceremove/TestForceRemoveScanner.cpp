@@ -334,7 +334,8 @@ void TestForceRemoveScanner::runValueNamingGoogleIsNotTickedForGo()
     InstalledApp app;
     app.name = QStringLiteral("Go");
     app.publisher = QStringLiteral("Go Authors");
-    app.installLocation = QStringLiteral("C:\\Program Files\\Go\\");
+    // Quoted, as some installers store it.
+    app.installLocation = QLatin1Char('"') + QStringLiteral("C:\\Program Files\\Go\\") + QLatin1Char('"');
 
     ForceRemoveScanner scanner;
     QVERIFY(scanAndWait(scanner, app));
