@@ -2,55 +2,85 @@
 
 #include "platform/Registry.h"
 
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace RegistryValue {
 
 namespace {
 
-// The data are UTF-16LE units whatever the width of wchar_t on this build;
-// the text ends at the first NUL or with the buffer.
-QString textUpToFirstNul(const std::vector<std::uint8_t> &buffer)
+// Buffers up to this size live on the stack: a scan reads tens of thousands of values.
+constexpr std::uint32_t kStackBufferBytes = 4096;
+
+// The data are UTF-16LE units whatever the width of wchar_t on this build. The
+// text ends at the first NUL or with the data: as read from a zero-filled
+// buffer, without filling one (bytes past the reported size count as zeros).
+QString textUpToFirstNul(const std::uint8_t *data, std::uint32_t size)
 {
-    QString text;
-    text.reserve(qsizetype(buffer.size() / 2));
-    for (std::size_t i = 0; i + 1 < buffer.size(); i += 2) {
-        const auto unit = char16_t(buffer[i] | (buffer[i + 1] << 8));
-        if (unit == 0)
-            break;
-        text.append(QChar(unit));
-    }
+    const std::size_t units = (std::size_t(size) + 1) / 2;
+    auto unitAt = [data, size](std::size_t i) {
+        const std::uint8_t high = i * 2 + 1 < size ? data[i * 2 + 1] : 0;
+        return char16_t(data[i * 2] | (high << 8));
+    };
+    std::size_t length = 0;
+    while (length < units && unitAt(length) != 0)
+        ++length;
+    QString text(qsizetype(length), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (std::size_t i = 0; i < length; ++i)
+        out[i] = unitAt(i);
     return text;
 }
+
+// A caller's buffer of the given size, on the stack when it is small.
+class ValueBuffer
+{
+public:
+    explicit ValueBuffer(std::size_t bytes)
+    {
+        if (bytes > m_stack.size())
+            m_heap.resize(bytes);
+        m_size = bytes;
+    }
+    std::uint8_t *data() { return m_heap.empty() ? m_stack.data() : m_heap.data(); }
+    std::uint32_t size() const { return std::uint32_t(m_size); }
+
+private:
+    std::array<std::uint8_t, kStackBufferBytes> m_stack;
+    std::vector<std::uint8_t> m_heap;
+    std::size_t m_size = 0;
+};
 
 } // namespace
 
 QString readString(const platform::RegKey &key, const wchar_t *name, std::uint32_t bufferBytes)
 {
-    std::vector<std::uint8_t> buffer(bufferBytes, 0);
-    std::uint32_t size = bufferBytes;
+    ValueBuffer buffer(bufferBytes);
+    std::uint32_t size = buffer.size();
     platform::RegType type = platform::RegType::None;
     if (key.queryValue(name, &type, buffer.data(), &size) != platform::kSuccess)
         return {};
-    return textUpToFirstNul(buffer);
+    return textUpToFirstNul(buffer.data(), std::min(size, buffer.size()));
 }
 
 QString readWholeString(const platform::RegKey &key, const wchar_t *name, std::uint32_t firstBufferBytes)
 {
-    std::vector<std::uint8_t> buffer(firstBufferBytes, 0);
+    std::uint32_t capacity = firstBufferBytes;
     // Another program may make the value longer between the size probe and
     // the read: a few rounds, each with the newly reported size.
     for (int round = 0; round < 4; ++round) {
-        std::uint32_t size = std::uint32_t(buffer.size());
+        ValueBuffer buffer(capacity);
+        std::uint32_t size = capacity;
         platform::RegType type = platform::RegType::None;
         const platform::Status status = key.queryValue(name, &type, buffer.data(), &size);
         if (status == platform::kSuccess)
-            return textUpToFirstNul(buffer);
-        if (status != platform::kMoreData || size <= buffer.size())
+            return textUpToFirstNul(buffer.data(), std::min(size, capacity));
+        if (status != platform::kMoreData || size <= capacity)
             return {};
-        // Two bytes more than reported, zero-filled, so that text stored
-        // without its terminator still ends inside the buffer.
-        buffer.assign(std::size_t(size) + 2, 0);
+        // Two bytes more than reported, so that text stored without its
+        // terminator still ends inside the buffer.
+        capacity = size + 2;
     }
     return {};
 }

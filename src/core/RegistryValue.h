@@ -8,7 +8,7 @@ namespace platform {
 class RegKey;
 }
 
-// Registry reads the way Windows callers make them: into a zero-filled buffer of
+// Registry reads the way Windows callers make them: as into a zero-filled buffer of
 // a fixed size chosen by the caller, whatever the value's type.
 namespace RegistryValue {
 

@@ -1,8 +1,8 @@
 #include "uninstall/InventoryRules.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -25,11 +25,58 @@ int groupRank(const InstalledApp &app)
 
 QString formatInstallDate(const QString &text)
 {
-    static const QRegularExpression eightDigits(QStringLiteral("^\\d{8}$"));
+    // "^\d{8}$": eight ASCII digits (the pattern's \d takes no others).
     const QString trimmed = text.trimmed();
-    if (trimmed.size() == 8 && eightDigits.match(trimmed).hasMatch())
-        return QStringLiteral("%1-%2-%3").arg(trimmed.left(4), trimmed.mid(4, 2), trimmed.right(2));
+    const bool eightDigits = trimmed.size() == 8
+        && std::all_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (eightDigits)
+        return trimmed.left(4) + u'-' + trimmed.mid(4, 2) + u'-' + trimmed.right(2);
     return trimmed;
+}
+
+QDate parseInstallDate(const QString &installDate)
+{
+    auto digit = [&installDate](qsizetype i) {
+        const char16_t c = installDate.at(i).unicode();
+        return c >= u'0' && c <= u'9' ? c - u'0' : -1;
+    };
+    auto number = [&digit](qsizetype from, qsizetype count) {
+        int value = 0;
+        for (qsizetype i = from; i < from + count; ++i) {
+            const int d = digit(i);
+            if (d < 0)
+                return -1;
+            value = value * 10 + d;
+        }
+        return value;
+    };
+    if (installDate.size() == 10 && installDate.at(4) == u'-' && installDate.at(7) == u'-') {
+        const int year = number(0, 4);
+        const int month = number(5, 2);
+        const int day = number(8, 2);
+        // Out-of-range months and days give an invalid date, as the parser does.
+        if (year > 0 && month >= 0 && day >= 0)
+            return QDate(year, month, day);
+    }
+    return QDate::fromString(installDate, kIsoDate);
+}
+
+QString launchRecordKey(const QString &folder, const QHash<QString, QDate> &lastRunMap)
+{
+    if (folder.isEmpty() || lastRunMap.isEmpty())
+        return {};
+    // Every name of the folder, unfiltered: the map holds only names ending in
+    // ".exe", and a name pattern would be compiled again for every folder.
+    bool anyRecorded = false;
+    QDirIterator names(folder, QDir::Files | QDir::Hidden | QDir::System);
+    while (!anyRecorded && names.hasNext()) {
+        names.next();
+        anyRecorded = lastRunMap.contains(names.fileName().toLower());
+    }
+    if (!anyRecorded)
+        return {};
+    const QString mainExe = findMainExe(folder);
+    return mainExe.isEmpty() ? QString() : QFileInfo(mainExe).fileName().toLower();
 }
 
 QString findMainExe(const QString &folder)
@@ -52,7 +99,7 @@ QString findMainExe(const QString &folder)
 Classification classifyApp(const QString &exeKey, const QString &installDate,
                            const QHash<QString, QDate> &lastRunMap, const QDate &today)
 {
-    const QDate installed = QDate::fromString(installDate, kIsoDate);
+    const QDate installed = parseInstallDate(installDate);
     Classification result;
     result.tag = InstalledAppTag::Ok;
 

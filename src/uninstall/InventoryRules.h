@@ -14,9 +14,19 @@ namespace InventoryRules {
 // "20240315" becomes "2024-03-15"; anything else is returned trimmed, unchanged.
 QString formatInstallDate(const QString &text);
 
+// The formatted install date as a date: QDate::fromString with "yyyy-MM-dd",
+// without the general parser for the plain form nearly every entry has.
+QDate parseInstallDate(const QString &installDate);
+
 // The smallest "*.exe" directly inside folder (a path Qt can open), as an
 // absolute path; empty when there is none or the folder does not exist.
 QString findMainExe(const QString &folder);
+
+// The lower-case file name of findMainExe(folder) when the last-run map could
+// hold it, else empty: a folder none of whose executables has a launch record
+// gives the same result as one without executables, so its files' sizes are
+// never looked at.
+QString launchRecordKey(const QString &folder, const QHash<QString, QDate> &lastRunMap);
 
 // Install dates newer than this are never "unused", launch record or not.
 inline constexpr qint64 kRecentInstallDays = 180;

@@ -9,6 +9,8 @@
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <array>
 #include <vector>
@@ -28,6 +30,8 @@ constexpr std::uint32_t kValueNameUnits = 2048;
 // UserAssist records are 72 bytes; anything larger is no launch record
 // ("UEME_CTLSESSION" and the like) and is skipped by the size test anyway.
 constexpr std::uint32_t kUserAssistDataBytes = 1024;
+// Folders per probe task: enough to outweigh a task's own cost.
+constexpr qsizetype kProbeBatchSize = 24;
 
 const wchar_t *const kUninstallPaths[] = {
     L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
@@ -64,12 +68,14 @@ quint32 InventoryScanner::readDword(const RegKey &key, const wchar_t *name)
 QList<InstalledApp> InventoryScanner::scanRegistry()
 {
     m_apps.clear();
+    m_probes.clear();
     loadUserAssist();
 
     for (const Hive hive : {Hive::LocalMachine, Hive::CurrentUser}) {
         for (const wchar_t *path : kUninstallPaths)
             scanLocation(hive, path);
     }
+    finishProbes();
 
     InventoryRules::sortInventory(m_apps);
 
@@ -102,8 +108,11 @@ void InventoryScanner::scanLocation(Hive hive, const wchar_t *path)
             != platform::kSuccess)
             continue;
         InstalledApp app;
-        if (readEntry(entry, &app))
-            m_apps.append(app);
+        if (!readEntry(entry, &app))
+            continue;
+        m_apps.append(app);
+        if (app.tag.isEmpty())
+            queueProbe(m_apps.size() - 1);
     }
 }
 
@@ -137,34 +146,72 @@ bool InventoryScanner::readEntry(const RegKey &entry, InstalledApp *app)
     app->displayIcon = readWholeString(entry, L"DisplayIcon");
     app->installLocation = readWholeString(entry, L"InstallLocation");
     app->size = static_cast<qint64>(readDword(entry, L"EstimatedSize")) * 1024;
-    app->tag = app->uninstallString.isEmpty()
-        ? InstalledAppTag::NoUninstaller
-        : classifyApp(app->name, app->installDate, app->installLocation);
+    if (app->uninstallString.isEmpty())
+        app->tag = InstalledAppTag::NoUninstaller;
+    else if (!needsLaunchRecord(*app))
+        classify(*app, QString());
+    // Otherwise the tag stays empty until its folder has been looked into.
     return true;
 }
 
-QString InventoryScanner::classifyApp(const QString &name, const QString &installDate,
-                                      const QString &installLocation) const
+bool InventoryScanner::needsLaunchRecord(const InstalledApp &app) const
 {
     // The main executable only matters for a program installed more than 180
     // days ago while launch records exist: every other case is decided by the
     // date alone, and looking into the folder is the slowest step of a scan.
-    const QDate installed = QDate::fromString(installDate, QStringLiteral("yyyy-MM-dd"));
-    const bool needsLaunchRecord = !m_lastRun.isEmpty() && installed.isValid()
-        && installed.daysTo(m_today) > InventoryRules::kRecentInstallDays;
-    QString exeKey;
     // A folder on a share is never listed: see WinPath::isRemote.
-    if (needsLaunchRecord && !installLocation.isEmpty() && !WinPath::isRemote(installLocation)) {
-        const QString mainExe = InventoryRules::findMainExe(WinPath::toHost(installLocation));
-        if (!mainExe.isEmpty())
-            exeKey = QFileInfo(mainExe).fileName().toLower();
+    if (m_lastRun.isEmpty() || app.installLocation.isEmpty() || WinPath::isRemote(app.installLocation))
+        return false;
+    const QDate installed = InventoryRules::parseInstallDate(app.installDate);
+    return installed.isValid() && installed.daysTo(m_today) > InventoryRules::kRecentInstallDays;
+}
+
+void InventoryScanner::queueProbe(qsizetype appIndex)
+{
+    if (m_probes.isEmpty() || m_probes.last().keys.isValid())
+        m_probes.append(ProbeBatch());
+    ProbeBatch &batch = m_probes.last();
+    batch.apps.append(appIndex);
+    batch.folders.append(m_apps.at(appIndex).installLocation);
+    if (batch.apps.size() >= kProbeBatchSize)
+        startProbeBatch();
+}
+
+void InventoryScanner::startProbeBatch()
+{
+    ProbeBatch &batch = m_probes.last();
+    // The task gets copies: the folders and the (implicitly shared) map.
+    batch.keys = QtConcurrent::run(QThreadPool::globalInstance(),
+                                   [folders = batch.folders, lastRun = m_lastRun] {
+                                       QStringList keys;
+                                       keys.reserve(folders.size());
+                                       for (const QString &folder : folders)
+                                           keys.append(InventoryRules::launchRecordKey(WinPath::toHost(folder), lastRun));
+                                       return keys;
+                                   });
+}
+
+void InventoryScanner::finishProbes()
+{
+    if (!m_probes.isEmpty() && !m_probes.last().keys.isValid())
+        startProbeBatch();
+    // In registry order, as the entries were read.
+    for (ProbeBatch &batch : m_probes) {
+        const QStringList keys = batch.keys.result();
+        for (qsizetype i = 0; i < batch.apps.size(); ++i)
+            classify(m_apps[batch.apps.at(i)], keys.value(i));
     }
+    m_probes.clear();
+}
+
+void InventoryScanner::classify(InstalledApp &app, const QString &exeKey)
+{
     const InventoryRules::Classification result =
-        InventoryRules::classifyApp(exeKey, installDate, m_lastRun, m_today);
+        InventoryRules::classifyApp(exeKey, app.installDate, m_lastRun, m_today);
     if (result.fromLaunchRecord)
-        qDebug() << "[UninstallManager] Unused (UserAssist):" << name << "last used:"
+        qDebug() << "[UninstallManager] Unused (UserAssist):" << app.name << "last used:"
                  << result.lastRun;
-    return result.tag;
+    app.tag = result.tag;
 }
 
 void InventoryScanner::loadUserAssist()

@@ -3,9 +3,11 @@
 #include "uninstall/InstalledApp.h"
 
 #include <QDate>
+#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 class RegKey;
@@ -32,14 +34,27 @@ public:
     static quint32 readDword(const platform::RegKey &key, const wchar_t *name);
 
 private:
+    // Install folders looked into for a launch record, a few at a time in
+    // pool tasks while the registry reading goes on.
+    struct ProbeBatch
+    {
+        QList<qsizetype> apps; // indices into m_apps
+        QStringList folders;   // their install locations
+        QFuture<QStringList> keys;
+    };
+
     void loadUserAssist();
     void loadUserAssistKey(const wchar_t *path);
     void scanLocation(platform::Hive hive, const wchar_t *path);
     bool readEntry(const platform::RegKey &entry, InstalledApp *app);
-    QString classifyApp(const QString &name, const QString &installDate,
-                        const QString &installLocation) const;
+    bool needsLaunchRecord(const InstalledApp &app) const;
+    void queueProbe(qsizetype appIndex);
+    void startProbeBatch();
+    void finishProbes();
+    void classify(InstalledApp &app, const QString &exeKey);
 
     QDate m_today;
     QHash<QString, QDate> m_lastRun;
     QList<InstalledApp> m_apps;
+    QList<ProbeBatch> m_probes; // the last one is being filled
 };

@@ -12,6 +12,8 @@
 #include "uninstall/UserAssist.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdint>
@@ -67,6 +69,9 @@ private slots:
     void hiddenNames();
     void formatInstallDate_data();
     void formatInstallDate();
+    void parseInstallDate_data();
+    void parseInstallDate();
+    void launchRecordKey();
     void classification_data();
     void classification();
     void inventoryOrder();
@@ -289,6 +294,45 @@ void TestUninstallRules::formatInstallDate_data()
     QTest::newRow("only spaces") << u"    "_s << u""_s;
     // Not checked as a calendar date: the digits are only regrouped.
     QTest::newRow("impossible date") << u"20241399"_s << u"2024-13-99"_s;
+    // Only ASCII digits are regrouped.
+    QTest::newRow("arabic-indic digits") << u"٢٠٢٤٠٣١٥"_s << u"٢٠٢٤٠٣١٥"_s;
+}
+
+void TestUninstallRules::parseInstallDate_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char *text : {"2024-03-15", "1999-12-31", "2024-02-29", "2023-02-29", "2024-02-30",
+                             "2024-13-01", "2024-00-10", "2024-01-00", "2024-01-32", "0000-01-01",
+                             "0001-01-01", "2024-3-15", "2024/03/15", "20240315", " 2024-03-15",
+                             "2024-03-15 ", "2024-03-1x", "+024-03-15", "-024-03-15", ""})
+        QTest::newRow(*text ? text : "empty") << QString::fromLatin1(text);
+    QTest::newRow("arabic-indic digits") << u"٢٠٢٤-٠٣-١٥"_s;
+}
+
+void TestUninstallRules::parseInstallDate()
+{
+    // Whatever the general parser makes of the text, with or without a fast path.
+    QFETCH(QString, text);
+    QCOMPARE(InventoryRules::parseInstallDate(text), QDate::fromString(text, u"yyyy-MM-dd"_s));
+}
+
+void TestUninstallRules::launchRecordKey()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    auto addFile = [&](const QString &name, int size) {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(QByteArray(size, 'x')) == size;
+    };
+    QVERIFY(addFile(u"Big.exe"_s, 300) && addFile(u"Tool.EXE"_s, 100) && addFile(u"small.dll"_s, 10));
+    const QDate date(2024, 5, 1);
+    // The key is the smallest executable's, as findMainExe finds it, when any
+    // executable there has a launch record; the record need not be the key's.
+    QCOMPARE(InventoryRules::launchRecordKey(folder.path(), {{u"tool.exe"_s, date}}), u"tool.exe"_s);
+    QCOMPARE(InventoryRules::launchRecordKey(folder.path(), {{u"big.exe"_s, date}}), u"tool.exe"_s);
+    QCOMPARE(InventoryRules::launchRecordKey(folder.path(), {{u"other.exe"_s, date}}), QString());
+    QCOMPARE(InventoryRules::launchRecordKey(folder.path(), {}), QString());
+    QCOMPARE(InventoryRules::launchRecordKey(folder.filePath(u"missing"_s), {{u"tool.exe"_s, date}}), QString());
 }
 
 void TestUninstallRules::formatInstallDate()
