@@ -10,6 +10,8 @@
 #include "platform/emulated/PathMapping.h"
 #include "platform/emulated/WideText.h"
 
+#include <algorithm>
+
 using namespace platform::emulated;
 
 namespace {
@@ -79,9 +81,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // Only through a link that really leads below drive_c.
         FUZZ_CHECK(absolute && below(fileops::realPath(hostNormal), m.realDriveC()));
     }
-    if (absolute && text.find('\0') == std::string::npos) {
+    // mapToWindows takes either separator (callers hand it "\\Windows" as well).
+    std::string slashed = text;
+    std::replace(slashed.begin(), slashed.end(), '\\', '/');
+    std::string slashedNormal;
+    if (fileops::normalizeAbsolute(slashed, &slashedNormal) && text.find('\0') == std::string::npos) {
         const std::wstring windows = mapToWindows(m, text);
-        const bool onC = atOrBelow(hostNormal, m.driveC()) || atOrBelow(hostNormal, m.realDriveC());
+        const bool onC = atOrBelow(slashedNormal, m.driveC()) || atOrBelow(slashedNormal, m.realDriveC());
         FUZZ_CHECK((windows.compare(0, 3, L"C:\\") == 0) == onC);
         FUZZ_CHECK(onC || windows.compare(0, 2, L"Z:") == 0);
     }
