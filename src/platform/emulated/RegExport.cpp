@@ -20,17 +20,41 @@ std::wstring RegExport::valueLine(const RegValueData &value)
 void RegExport::appendKey(std::wstring &out, const std::wstring &fullName, const RegNode &node,
                           bool recursive)
 {
-    out += L"\n[";
-    out += fullName;
-    out += L"]\n";
-    for (const auto &value : node.values()) {
-        out += valueLine(value);
-        out += L'\n';
-    }
+    // Iterative, with one name that grows and shrinks by a component: depth
+    // costs neither stack nor a copy of the whole name per level.
+    std::wstring name = fullName;
+    auto write = [&out, &name](const RegNode &key) {
+        out += L"\n[";
+        out += name;
+        out += L"]\n";
+        for (const auto &value : key.values()) {
+            out += valueLine(value);
+            out += L'\n';
+        }
+    };
+    write(node);
     if (!recursive)
         return;
-    for (const auto &child : node.children())
-        appendKey(out, fullName + L"\\" + child->name(), *child, true);
+    struct Level
+    {
+        const RegNode *node;
+        std::size_t nameLength;
+        std::size_t nextChild;
+    };
+    std::vector<Level> levels = {{&node, name.size(), 0}};
+    while (!levels.empty()) {
+        Level &level = levels.back();
+        if (level.nextChild == level.node->children().size()) {
+            levels.pop_back();
+            continue;
+        }
+        const RegNode &child = *level.node->children()[level.nextChild++];
+        name.resize(level.nameLength);
+        name += L'\\';
+        name += child.name();
+        write(child);
+        levels.push_back({&child, name.size(), 0});
+    }
 }
 
 void RegExport::appendHive(std::wstring &out, const std::wstring &rootName, const RegNode &root)

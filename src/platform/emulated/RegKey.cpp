@@ -78,6 +78,8 @@ Status openAt(const std::shared_ptr<RegistryStore> &store, Hive hive, std::vecto
     if (split != kSuccess)
         return split;
     base.insert(base.end(), components.begin(), components.end());
+    if (base.size() > emulated::kMaxKeyDepth)
+        return kInvalidParameter;
     Status status;
     if (create) {
         status = store->modify([&](RegNode *hklm, RegNode *hkcu, unsigned *dirty) -> Status {
@@ -144,7 +146,9 @@ Status RegKey::openSubKey(const std::wstring &path, RegAccess access, RegKey &ke
         return kInvalidHandle;
     }
     std::vector<std::wstring> components;
-    const Status split = emulated::splitKeyPath(path, &components);
+    Status split = emulated::splitKeyPath(path, &components);
+    if (split == kSuccess && d->path.size() + components.size() > emulated::kMaxKeyDepth)
+        split = kInvalidParameter;
     if (split != kSuccess) {
         key.close();
         return split;

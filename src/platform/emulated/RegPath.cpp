@@ -80,6 +80,11 @@ bool parseRootedKey(const std::wstring &name, Hive *hive, std::vector<std::wstri
         return false;
     }
     components->insert(components->begin(), prefix.begin(), prefix.end());
+    if (components->size() > kMaxKeyDepth) {
+        if (error)
+            *error = "key deeper than " + std::to_string(kMaxKeyDepth) + " levels";
+        return false;
+    }
     return true;
 }
 

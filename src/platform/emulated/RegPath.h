@@ -10,6 +10,8 @@ namespace platform::emulated {
 
 inline constexpr std::size_t kMaxKeyNameLength = 255;
 inline constexpr std::size_t kMaxValueNameLength = 16383;
+// Windows keeps a registry tree at most 512 levels deep.
+inline constexpr std::size_t kMaxKeyDepth = 512;
 
 // Splits a relative key path ("SOFTWARE\\Microsoft") into its components. A
 // trailing backslash is tolerated as Windows does; a leading one, empty
@@ -23,7 +25,7 @@ Status checkValueName(const std::wstring &name);
 
 // A full key name with its root ("HKEY_LOCAL_MACHINE\\...", "HKLM\\...",
 // "HKCU", and HKEY_CLASSES_ROOT which lives in HKLM\\SOFTWARE\\Classes). false
-// with a reason for an unknown root or a bad path.
+// with a reason for an unknown root, a bad path or one deeper than kMaxKeyDepth.
 bool parseRootedKey(const std::wstring &name, Hive *hive, std::vector<std::wstring> *components,
                     std::string *error);
 

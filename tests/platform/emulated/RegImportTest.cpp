@@ -134,6 +134,16 @@ TEST(RegImport, Utf16FilesWithByteOrderMarkAndRegedit4)
     EXPECT_EQ(old.value()->data, utf16z(L"%A%"));
 }
 
+namespace {
+std::string repeated(const std::string &part, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += part;
+    return out;
+}
+} // namespace
+
 TEST(RegImport, MalformedInputNamesTheLine)
 {
     struct Case
@@ -168,6 +178,7 @@ TEST(RegImport, MalformedInputNamesTheLine)
         {"value name too long", kHeader + "[HKLM\\K]\n\"" + std::string(16384, 'n') + "\"=\"x\"\n", 4},
         // U+D800 and U+DC00 encoded one by one: a UTF-16 export would join them into U+10000.
         {"surrogates in a value name", kHeader + "[HKLM\\K]\n\"a\xed\xa0\x80\xed\xb0\x80\"=\"x\"\n", 4},
+        {"key deeper than Windows allows", kHeader + "[HKLM" + repeated("\\k", 513) + "]\n", 3},
         {"surrogates in a key name", kHeader + "[HKLM\\K]\n\n[HKLM\\K\\\xed\xa0\x80\xed\xb0\x80]\n", 5},
     };
     for (const auto &c : cases) {

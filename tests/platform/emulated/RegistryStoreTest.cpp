@@ -202,6 +202,12 @@ TEST(RegistryStore, BadPathsAreRefusedAndReachNothing)
         {"control character", L"Software\\a\nb", kInvalidParameter},
         // U+D800 U+DC00 as two characters: no hive file could keep the name as it is.
         {"surrogate pair split in two", L"Software\\a\xD800\xDC00", kInvalidParameter},
+        {"deeper than 512 levels", [] {
+             std::wstring path = L"k";
+             for (int i = 1; i < 513; ++i)
+                 path += L"\\k";
+             return path;
+         }(), kInvalidParameter},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,6 +222,15 @@ TEST(RegistryStore, BadPathsAreRefusedAndReachNothing)
     EXPECT_EQ(setStringValue(ok, std::wstring(16383, L'n'), L"x"), kSuccess);
     EXPECT_EQ(setStringValue(ok, L"a\xD800\xDC00", L"x"), kInvalidParameter);
     EXPECT_EQ(setStringValue(ok, L"lone \xD800", L"x"), kSuccess);
+    // 512 levels are allowed, one more is not, however it is reached.
+    std::wstring deepest = L"Deep";
+    for (int i = 1; i < 512; ++i)
+        deepest += L"\\k";
+    RegKey deep;
+    ASSERT_EQ(RegKey::create(Hive::CurrentUser, deepest, deep), kSuccess);
+    RegKey deeper;
+    EXPECT_EQ(deep.openSubKey(L"k", RegAccess::Read, deeper), kInvalidParameter);
+    EXPECT_EQ(RegKey::create(Hive::CurrentUser, deepest + L"\\k", deeper), kInvalidParameter);
     // Nothing but the two hive files (and the lock) was ever written in the store.
     EXPECT_FALSE(fileops::exists(machine.root() + "/x"));
     EXPECT_FALSE(fileops::exists(machine.root() + "/registry/x"));
