@@ -144,6 +144,24 @@ bool scanAndWait(WinAppsPage &page, PageView &view, int expectedRows)
     return true;
 }
 
+// The page of the four apps, shown and scanned, on a machine of its own.
+struct ScannedPage
+{
+    bool ready()
+    {
+        if (!machine.isValid() || !addApps(packages))
+            return false;
+        page.resize(756, 660);
+        page.show();
+        return scanAndWait(page, view, 4);
+    }
+
+    MachineFixture machine;
+    PackageFixture packages{machine};
+    WinAppsPage page;
+    PageView view{page};
+};
+
 void click(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() / 3, widget->height() / 2));
@@ -218,15 +236,9 @@ void TestWinAppsPage::scanFillsTheListAndControlsFollowTheScan()
 
 void TestWinAppsPage::searchAndSelection()
 {
-    MachineFixture machine;
-    QVERIFY(machine.isValid());
-    PackageFixture packages(machine);
-    QVERIFY(addApps(packages));
-    WinAppsPage page;
-    page.resize(756, 660);
-    page.show();
-    PageView view(page);
-    QVERIFY(scanAndWait(page, view, 4));
+    ScannedPage shown;
+    QVERIFY(shown.ready());
+    PageView &view = shown.view;
 
     // Only the publishers hold "fabrikam".
     view.searchBox->setText(QStringLiteral("FABRIKAM"));
@@ -252,15 +264,10 @@ void TestWinAppsPage::searchAndSelection()
 
 void TestWinAppsPage::edgeIsRefusedFromItsRowOnly()
 {
-    MachineFixture machine;
-    QVERIFY(machine.isValid());
-    PackageFixture packages(machine);
-    QVERIFY(addApps(packages));
-    WinAppsPage page;
-    page.resize(756, 660);
-    page.show();
-    PageView view(page);
-    QVERIFY(scanAndWait(page, view, 4));
+    ScannedPage shown;
+    QVERIFY(shown.ready());
+    PackageFixture &packages = shown.packages;
+    PageView &view = shown.view;
 
     ModalAnswers answers({QMessageBox::Ok});
     click(PageView::removeButton(view.row(QStringLiteral("Microsoft Edge"))));
@@ -281,15 +288,10 @@ void TestWinAppsPage::edgeIsRefusedFromItsRowOnly()
 
 void TestWinAppsPage::removalBehindTheOverlayThenRescan()
 {
-    MachineFixture machine;
-    QVERIFY(machine.isValid());
-    PackageFixture packages(machine);
-    QVERIFY(addApps(packages));
-    WinAppsPage page;
-    page.resize(756, 660);
-    page.show();
-    PageView view(page);
-    QVERIFY(scanAndWait(page, view, 4));
+    ScannedPage shown;
+    QVERIFY(shown.ready());
+    WinAppsPage &page = shown.page;
+    PageView &view = shown.view;
 
     click(view.row(QStringLiteral("Notes")));
     click(view.row(QStringLiteral("Paint Studio")));
@@ -319,15 +321,10 @@ void TestWinAppsPage::removalBehindTheOverlayThenRescan()
 
 void TestWinAppsPage::partialFailureShowsTheDetails()
 {
-    MachineFixture machine;
-    QVERIFY(machine.isValid());
-    PackageFixture packages(machine);
-    QVERIFY(addApps(packages));
-    WinAppsPage page;
-    page.resize(756, 660);
-    page.show();
-    PageView view(page);
-    QVERIFY(scanAndWait(page, view, 4));
+    ScannedPage shown;
+    QVERIFY(shown.ready());
+    WinAppsPage &page = shown.page;
+    PageView &view = shown.view;
 
     click(view.row(QStringLiteral("Stuck")));
     click(view.row(QStringLiteral("Notes")));

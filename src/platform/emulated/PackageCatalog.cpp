@@ -11,10 +11,10 @@ namespace {
 
 std::wstring trimmed(const std::wstring &text)
 {
-    const auto begin = text.find_first_not_of(L" \t");
+    const auto begin = text.find_first_not_of(L" \t\r");
     if (begin == std::wstring::npos)
         return {};
-    const auto end = text.find_last_not_of(L" \t");
+    const auto end = text.find_last_not_of(L" \t\r");
     return text.substr(begin, end - begin + 1);
 }
 
@@ -45,7 +45,7 @@ std::wstring oneLine(const std::wstring &value)
 {
     std::wstring line = value;
     for (auto &ch : line) {
-        if (ch == L'\n' || ch == L'\r')
+        if (ch == L'\n')
             ch = L' ';
     }
     return line;
