@@ -91,9 +91,15 @@ void ResidueScanner::runSearch(const std::shared_ptr<Guard> &guard, const StopFl
     guard->withOwner([&](ResidueScanner *scanner) {
         if (stop->load())
             return;
-        // Posted before the signal, so a queued receiver finds the list filled.
+        // Posted before the signal, so a queued receiver finds the list filled;
+        // dropped when a newer task has started meanwhile and owns the list.
         QMetaObject::invokeMethod(
-            scanner, [scanner, items] { scanner->m_items = items; }, Qt::QueuedConnection);
+            scanner,
+            [scanner, items, stop] {
+                if (!stop->load())
+                    scanner->m_items = items;
+            },
+            Qt::QueuedConnection);
         emit scanner->scanFinished(total);
         reported = true;
     });

@@ -125,6 +125,7 @@ private slots:
     void progressOfThreePrograms();
     void stopDuringSearch_data();
     void stopDuringSearch();
+    void aNewSearchStopsTheRunningOne();
     void cleanRemovesOrphanNotWhatLinksReach();
     void cleanEmptiesCacheAndTempAndKeepsThem();
     void failedRemovalIsNotFreed();
@@ -456,6 +457,24 @@ void TestResidueScanner::stopDuringSearch()
     QCOMPARE(log.scansFinished, 0);
     QVERIFY(!log.scanPercents.contains(100));
     QVERIFY(log.scanPercents.size() <= 1);
+}
+
+void TestResidueScanner::aNewSearchStopsTheRunningOne()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(addOldFile(machine, kRoaming + QStringLiteral("/Orphan%1/a.dat").arg(i), 6 * kMiB));
+    ResidueScanner scanner;
+    ResidueSignalLog log(&scanner);
+    scanner.scan();
+    scanner.scanForApps({program(QStringLiteral("Orphan7"), QString())});
+    QVERIFY(log.waitForScan());
+    QThreadPool::globalInstance()->waitForDone();
+    QTest::qWait(50);
+    QCOMPARE(log.scansFinished, 1);
+    QCOMPARE(describeAll(scanner.items()),
+             QStringList{QStringLiteral("0|C:/Users/demo/AppData/Roaming/Orphan7|Orphan7|Safe|on")});
 }
 
 // The removed folder holds links to a folder and a file outside it; canaries
