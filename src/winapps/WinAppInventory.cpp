@@ -108,7 +108,10 @@ FolderFacts readFolder(const QString &installPath)
     if (!QFileInfo::exists(manifestPath))
         manifestPath = installPath + QStringLiteral("/AppxMetadata/AppxBundleManifest.xml");
     QFile manifest(manifestPath);
-    if (manifest.exists() && manifest.open(QIODevice::ReadOnly)) {
+    // Real manifests are a few kilobytes; a file far beyond that is not read
+    // into memory whole (another program may have put anything there).
+    constexpr qint64 kMaxManifestBytes = 16 * 1024 * 1024;
+    if (manifest.exists() && manifest.size() <= kMaxManifestBytes && manifest.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = manifest.readAll();
         facts.manifestRead = true;
         facts.manifestName = WinAppRules::elementText(bytes, "DisplayName");

@@ -86,10 +86,9 @@ QList<RemoveResult> WinAppRemoval::run(const QList<WinApp> &apps, const Progress
     for (int i = 0; i < total; ++i) {
         const WinApp &app = apps.at(i);
         if (progress) {
+            // One arg() call: a name holding "%2" must stay as it is.
             progress(pageText(QT_TRANSLATE_NOOP("WinAppsPage", "正在移除「%1」...（%2/%3）"))
-                         .arg(app.displayName)
-                         .arg(i + 1)
-                         .arg(total),
+                         .arg(app.displayName, QString::number(i + 1), QString::number(total)),
                      i + 1, total);
         }
         results.append(removeOne(app));

@@ -162,20 +162,21 @@ void TestWinAppRemoval::progressAndResultsFollowTheInputOrder()
         package.removeFails = name == QLatin1String("Alpha");
         package.removeAllUsersFails = package.removeFails;
         QVERIFY(packages.add(package));
-        apps.append(appFor(package, name));
+        // A display name may hold what looks like a placeholder.
+        apps.append(appFor(package, name == QLatin1String("Alpha") ? QStringLiteral("Alpha 100%2") : name));
     }
     QVERIFY(packages.write());
 
     QStringList posts;
     const QList<RemoveResult> results = WinAppRemoval::run(apps, [&posts](const QString &text, int current, int total) {
-        posts << QStringLiteral("%1|%2|%3").arg(text).arg(current).arg(total);
+        posts << QStringLiteral("%1|%2|%3").arg(text, QString::number(current), QString::number(total));
     });
     QCOMPARE(posts, (QStringList{QStringLiteral("正在移除「Zeta」...（1/3）|1|3"),
-                                 QStringLiteral("正在移除「Alpha」...（2/3）|2|3"),
+                                 QStringLiteral("正在移除「Alpha 100%2」...（2/3）|2|3"),
                                  QStringLiteral("正在移除「Mid」...（3/3）|3|3")}));
     QCOMPARE(results.size(), 3);
     QCOMPARE(results[0].name, QStringLiteral("Zeta"));
-    QCOMPARE(results[1].name, QStringLiteral("Alpha"));
+    QCOMPARE(results[1].name, QStringLiteral("Alpha 100%2"));
     QCOMPARE(results[2].name, QStringLiteral("Mid"));
     QVERIFY(results[0].success && !results[1].success && results[2].success);
 }

@@ -11,6 +11,7 @@
 #include "winapps/WinAppRules.h"
 #include "winapps/WinAppScanner.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -288,13 +289,23 @@ void TestWinAppScanner::folderFactsAndMissingFolder()
     big.payloadBytes = 1610612736 - qint64(big.manifest.size()) - 3;
     FixturePackage gone = ordinary(QStringLiteral("Contoso.Gone"));
     gone.hasFolder = false;
+    FixturePackage huge = ordinary(QStringLiteral("Contoso.Huge"));
+    huge.manifest.clear();
     QVERIFY(packages.add(big));
     QVERIFY(packages.add(gone));
+    QVERIFY(packages.add(huge));
+    // A manifest of 17 MiB is not read, whatever it starts with.
+    QVERIFY(machine.addFile(huge.windowsFolder() + QStringLiteral("/AppxManifest.xml"),
+                            PackageFixture::manifest(QStringLiteral("Huge"), QStringLiteral("Contoso"))));
+    QFile hugeManifest(machine.hostPath(huge.windowsFolder() + QStringLiteral("/AppxManifest.xml")));
+    QVERIFY(hugeManifest.resize(17 * 1024 * 1024));
     QVERIFY(machine.addFile(big.windowsFolder() + QStringLiteral("/Assets/Logo.scale-200.png"), QByteArray("png")));
     QVERIFY(packages.write());
 
     const QList<WinApp> apps = collect();
-    QCOMPARE(apps.size(), 2);
+    QCOMPARE(apps.size(), 3);
+    QCOMPARE(find(apps, QStringLiteral("Contoso.Huge"))->displayName, QStringLiteral("Contoso.Huge"));
+    QCOMPARE(find(apps, QStringLiteral("Contoso.Huge"))->sizeText, QStringLiteral("17 MB"));
     const WinApp *bigApp = find(apps, QStringLiteral("Contoso.Big"));
     QVERIFY(bigApp);
     QCOMPARE(bigApp->sizeText, QStringLiteral("1.50 GB"));

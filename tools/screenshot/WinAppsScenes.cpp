@@ -106,7 +106,7 @@ void addWinAppsScenes(SceneList &scenes)
         const QList<WinAppRow *> rows = rowsOf(page);
         const QString name = rows.size() > 1 ? rows.at(1)->winApp().displayName : QStringLiteral("Paint");
         QMetaObject::invokeMethod(page, "showOverlay", Qt::DirectConnection,
-                                  Q_ARG(QString, WinAppsPage::tr("正在移除「%1」...（%2/%3）").arg(name).arg(2).arg(3)),
+                                  Q_ARG(QString, WinAppsPage::tr("正在移除「%1」...（%2/%3）").arg(name, QStringLiteral("2"), QStringLiteral("3"))),
                                   Q_ARG(int, 2), Q_ARG(int, 3));
         return page;
     });
