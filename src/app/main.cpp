@@ -16,6 +16,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "Nimbrel: %ls\n", error.c_str());
         return 1;
     }
+    platform::startLogonPrograms();
 
     AppStartup::prepareHighDpi();
     QApplication app(argc, argv);

@@ -28,6 +28,13 @@ std::wstring windowsPath(const std::wstring &hostPath);
 // when no machine could be prepared.
 bool prepareProcessEnvironment(std::wstring *error);
 
+// Starts the machine's logon programs that are not running yet, as Windows
+// starts a user's background programs at logon. On the emulated machine these
+// are the description's "running" programs (the demo's agents); on Windows it
+// does nothing, Windows has started them. Only the program itself calls it,
+// once, after prepareProcessEnvironment: tests and tools start nothing.
+void startLogonPrograms();
+
 // The machine root (the emulated machine's folder); empty on Windows.
 std::wstring machineRoot();
 

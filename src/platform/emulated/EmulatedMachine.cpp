@@ -184,25 +184,17 @@ std::string standinSourceDirectory()
 
 namespace platform {
 
-namespace {
-
-// The program works on the machine as a logged-on user would: the machine's
-// background programs run.
-bool useMachineAndLogOn(const std::string &root, std::wstring *error)
+void startLogonPrograms()
 {
-    if (!emulated::useMachine(root, error))
-        return false;
-    emulated::SessionPrograms::startMissing(root);
-    return true;
+    if (const auto machine = emulated::MachineState::current())
+        emulated::SessionPrograms::startMissing(machine->root);
 }
-
-} // namespace
 
 bool prepareProcessEnvironment(std::wstring *error)
 {
     using namespace emulated;
     if (const char *env = std::getenv("NIMBREL_MACHINE"); env && *env)
-        return useMachineAndLogOn(env, error);
+        return useMachine(env, error);
 
     // The per-user demo machine, rebuilt when its description changed.
     std::string base;
@@ -228,7 +220,7 @@ bool prepareProcessEnvironment(std::wstring *error)
         }
     }
     // Without a description (an installed build) the machine is the skeleton.
-    return useMachineAndLogOn(root, error);
+    return useMachine(root, error);
 }
 
 } // namespace platform

@@ -7,7 +7,8 @@ namespace platform::emulated {
 // Programs that run on a machine the way Windows starts a user's background
 // programs at logon: listed in <root>/session/running.txt (one Windows path a
 // line, written by the demo description's "running" entries) and started when
-// the program prepares the machine, unless that file already runs. They are
+// the program starts (platform::startLogonPrograms), unless that file already
+// runs. They are
 // started detached (their own session, standard streams on /dev/null), so
 // they outlive the program that started them like any logon program, until
 // they are terminated.

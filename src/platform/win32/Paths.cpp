@@ -29,6 +29,10 @@ bool prepareProcessEnvironment(std::wstring *error)
     return true;
 }
 
+void startLogonPrograms()
+{
+}
+
 std::wstring machineRoot()
 {
     return {};

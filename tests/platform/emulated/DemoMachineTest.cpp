@@ -1,6 +1,7 @@
 #include "TempMachine.h"
 
 #include "platform/Paths.h"
+#include "platform/Processes.h"
 #include "platform/Registry.h"
 #include "platform/emulated/EmulatedMachine.h"
 #include "platform/emulated/FileOps.h"
@@ -10,6 +11,8 @@
 
 #include <cstdlib>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace platform;
 namespace fileops = platform::emulated::fileops;
@@ -100,6 +103,52 @@ TEST(DemoMachine, BuildsTheWindows11MachineOfTheDescription)
     ASSERT_EQ(RegKey::open(Hive::LocalMachine, L"HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0", RegAccess::Read, cpu),
               kSuccess);
     EXPECT_NE(readString(cpu, L"ProcessorNameString"), L"<missing>");
+    fileops::removeTree(fileops::parentOf(root));
+}
+
+namespace {
+
+// The processes whose executable is exactly this host path.
+std::vector<std::uint32_t> processesRunning(const std::string &program)
+{
+    std::vector<std::uint32_t> ids;
+    const auto snapshot = processSnapshot();
+    for (const ProcessEntry &entry : snapshot ? *snapshot : std::vector<ProcessEntry>()) {
+        char target[4096];
+        const std::string link = "/proc/" + std::to_string(entry.processId) + "/exe";
+        const ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
+        if (n > 0 && std::string(target, static_cast<std::size_t>(n)) == program)
+            ids.push_back(entry.processId);
+    }
+    return ids;
+}
+
+} // namespace
+
+// The demo's background agent runs only once the program asks for its logon
+// programs, once however often it asks, and is ended like any program of the machine.
+TEST(DemoMachine, LogonProgramsStartOnceAndOnlyWhenAsked)
+{
+    const std::string root = TempMachine::makeTempFolder("logon") + "/machine";
+    std::wstring error;
+    ASSERT_TRUE(emulated::buildDemoMachine(root, NIMBREL_TEST_DEMO_DESCRIPTION, &error)) << emulated::toUtf8(error);
+    ASSERT_TRUE(emulated::attachMachine(root, &error)) << emulated::toUtf8(error);
+    const std::string agent = emulated::toUtf8(hostPath(L"C:\\Program Files\\Northwind\\Sync Agent\\NwSync.exe"));
+    ASSERT_TRUE(fileops::exists(agent));
+    EXPECT_TRUE(processesRunning(agent).empty()) << "building a machine starts nothing";
+
+    startLogonPrograms();
+    for (int i = 0; i < 100 && processesRunning(agent).empty(); ++i)
+        sleepFor(50);
+    startLogonPrograms();
+    sleepFor(300);
+    const std::vector<std::uint32_t> running = processesRunning(agent);
+    ASSERT_EQ(running.size(), 1u);
+
+    const ProcessHandle process =
+        ProcessHandle::open(processAccess::Terminate | processAccess::Synchronize, running.front());
+    ASSERT_TRUE(process.terminate(1));
+    EXPECT_EQ(process.wait(5000), kWaitObject0);
     fileops::removeTree(fileops::parentOf(root));
 }
 
