@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QStyle>
 #include <QStyleFactory>
@@ -40,6 +42,63 @@ void AppStartup::applyStyle()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(palette());
     QApplication::setFont(font());
+    substituteMissingFamilies();
+}
+
+namespace {
+
+// One installed family for a writing system, of the same make as the main
+// family where there is one (its CJK or Arabic cut), else the first listed.
+QString familyFor(QFontDatabase::WritingSystem system, const QString &mainFamily)
+{
+    const QStringList candidates = QFontDatabase::families(system);
+    const QString make = mainFamily.section(QLatin1Char(' '), 0, 0);
+    for (const QString &family : candidates) {
+        if (!make.isEmpty() && family.startsWith(make) && !QFontDatabase::isPrivateFamily(family))
+            return family;
+    }
+    return candidates.value(0);
+}
+
+QStringList installedFallbacks()
+{
+    QFont sans(QStringLiteral("Segoe UI"));
+    sans.setStyleHint(QFont::SansSerif);
+    const QString mainFamily = QFontInfo(sans).family();
+    QStringList families{mainFamily};
+    // The writing systems of the thirteen catalogues beyond Latin, and symbols.
+    for (const auto system : {QFontDatabase::SimplifiedChinese, QFontDatabase::TraditionalChinese,
+                              QFontDatabase::Japanese, QFontDatabase::Korean, QFontDatabase::Arabic,
+                              QFontDatabase::Symbol}) {
+        const QString family = familyFor(system, mainFamily);
+        if (!family.isEmpty() && !families.contains(family))
+            families << family;
+    }
+    // The emoji of the page headers and buttons.
+    for (const QString &family : QFontDatabase::families()) {
+        if (family.contains(QLatin1String("Emoji"), Qt::CaseInsensitive)) {
+            families << family;
+            break;
+        }
+    }
+    return families;
+}
+
+} // namespace
+
+void AppStartup::substituteMissingFamilies()
+{
+    // The families the style sheet asks for, in its order; Windows has both.
+    static const char *const wanted[] = {"Microsoft YaHei UI", "Segoe UI"};
+    QStringList fallbacks;
+    for (const char *name : wanted) {
+        const QString family = QString::fromLatin1(name);
+        if (QFontDatabase::hasFamily(family) || !QFont::substitutes(family).isEmpty())
+            continue;
+        if (fallbacks.isEmpty())
+            fallbacks = installedFallbacks();
+        QFont::insertSubstitutions(family, fallbacks);
+    }
 }
 
 QPalette AppStartup::palette()

@@ -23,5 +23,11 @@ public:
     static void applyStyle();
     static QPalette palette();
     static QFont font();
+    // The interface's families (the font's and the style sheet's) that this
+    // system does not have (Linux) are mapped, once, to the installed family the
+    // font matching picks for them, followed by installed families for the
+    // interface's other scripts and emoji; otherwise every font made from them
+    // searches the whole fallback list again for each character it lacks.
+    static void substituteMissingFamilies();
     static void applyStyleSheet();
 };

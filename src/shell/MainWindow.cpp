@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -115,17 +116,9 @@ void MainWindow::buildInterface()
     rightLayout->addWidget(m_stack, 1);
 
     // Added in index order: the stack index is the page index the sidebar and the
-    // dashboard's quick actions use.
+    // dashboard's quick actions use. The others follow in buildHiddenPages().
     m_dashboardPage = new DashboardPage(m_stack);
-    m_cleanupPage = new CleanupPage(m_stack);
-    m_uninstallPage = new UninstallPage(m_stack);
-    m_winAppsPage = new WinAppsPage(m_stack);
-    m_browserExtPage = new BrowserExtPage(m_stack);
     m_stack->addWidget(m_dashboardPage);
-    m_stack->addWidget(m_cleanupPage);
-    m_stack->addWidget(m_uninstallPage);
-    m_stack->addWidget(m_winAppsPage);
-    m_stack->addWidget(m_browserExtPage);
     m_stack->setCurrentIndex(Dashboard);
 
     connect(m_titleBar, &TitleBar::minimizeRequested, this, &QWidget::showMinimized);
@@ -140,6 +133,43 @@ void MainWindow::buildInterface()
 
     m_dashboardStarted = true;
     m_dashboardPage->start();
+}
+
+void MainWindow::buildHiddenPages()
+{
+    while (buildNextHiddenPage()) {
+    }
+}
+
+bool MainWindow::buildNextHiddenPage()
+{
+    // In index order, each added as it is built.
+    QWidget *page = nullptr;
+    if (!m_cleanupPage)
+        page = m_cleanupPage = new CleanupPage(m_stack);
+    else if (!m_uninstallPage)
+        page = m_uninstallPage = new UninstallPage(m_stack);
+    else if (!m_winAppsPage)
+        page = m_winAppsPage = new WinAppsPage(m_stack);
+    else if (!m_browserExtPage)
+        page = m_browserExtPage = new BrowserExtPage(m_stack);
+    if (!page)
+        return false;
+    m_stack->addWidget(page);
+    return true;
+}
+
+void MainWindow::buildHiddenPagesInTurns()
+{
+    // One page per turn of the event loop, so that input and painting go on between them.
+    if (buildNextHiddenPage())
+        QTimer::singleShot(0, this, &MainWindow::buildHiddenPagesInTurns);
+}
+
+QStackedWidget *MainWindow::stack()
+{
+    buildHiddenPages();
+    return m_stack;
 }
 
 void MainWindow::applyWindowFrame()
@@ -171,6 +201,7 @@ void MainWindow::centreOnScreen()
 
 void MainWindow::onNavChanged(int index)
 {
+    buildHiddenPages();
     if (index >= 0 && index < m_stack->count())
         m_stack->setCurrentIndex(index);
     m_sidebar->setActiveIndex(index);
@@ -294,6 +325,11 @@ void MainWindow::paintEvent(QPaintEvent *event)
     Q_UNUSED(event);
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
+    if (!m_hiddenPagesScheduled) {
+        // Once this frame is on screen.
+        m_hiddenPagesScheduled = true;
+        QTimer::singleShot(0, this, &MainWindow::buildHiddenPagesInTurns);
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

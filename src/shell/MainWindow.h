@@ -34,7 +34,8 @@ public:
 
     TitleBar *titleBar() const { return m_titleBar; }
     Sidebar *sidebar() const { return m_sidebar; }
-    QStackedWidget *stack() const { return m_stack; }
+    // The page stack with all five pages (built now if they were not yet).
+    QStackedWidget *stack();
     DashboardPage *dashboardPage() const { return m_dashboardPage; }
     bool isMaximizedByTitleBar() const { return m_maximized; }
 
@@ -60,6 +61,9 @@ protected:
 
 private:
     void buildInterface();
+    void buildHiddenPages();
+    bool buildNextHiddenPage();
+    void buildHiddenPagesInTurns();
     void applyWindowFrame();
     void centreOnScreen();
     void toggleMaximized();
@@ -74,6 +78,10 @@ private:
     UninstallPage *m_uninstallPage = nullptr;
     WinAppsPage *m_winAppsPage = nullptr;
     BrowserExtPage *m_browserExtPage = nullptr;
+    // The pages not on screen at start are built right after the first frame
+    // (or when something asks for them first): the first frame needs only the
+    // dashboard, and building the others took most of the start-up.
+    bool m_hiddenPagesScheduled = false;
     bool m_dashboardStarted = false;
     bool m_uninstallLoaded = false;
     bool m_winAppsLoaded = false;

@@ -23,6 +23,8 @@
 #include "winapps/WinAppsPage.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -70,6 +72,8 @@ private slots:
     void cleanup();
 
     void pagesAtFixedIndices();
+    void hiddenPagesFollowTheFirstFrame();
+    void interfaceFamiliesResolveToInstalledOnes();
     void firstActivation_data();
     void firstActivation();
     void quickActionNavigatesLikeTheSidebar();
@@ -119,6 +123,49 @@ void TestMainWindow::showWindow()
 void TestMainWindow::clickNav(int index)
 {
     QTest::mouseClick(m_window->sidebar()->buttons().at(index), Qt::LeftButton);
+}
+
+void TestMainWindow::hiddenPagesFollowTheFirstFrame()
+{
+    // Only the dashboard is built for the first frame; the others follow
+    // without being asked, in index order.
+    m_window = std::make_unique<MainWindow>();
+    QVERIFY(m_window->dashboardPage());
+    QVERIFY(!m_window->findChild<CleanupPage *>());
+    QVERIFY(!m_window->findChild<UninstallPage *>());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_VERIFY(m_window->findChild<BrowserExtPage *>());
+    QStackedWidget *stack = m_window->stack();
+    QCOMPARE(stack->count(), 5);
+    QVERIFY(qobject_cast<CleanupPage *>(stack->widget(MainWindow::Cleanup)));
+    QVERIFY(qobject_cast<BrowserExtPage *>(stack->widget(MainWindow::BrowserExt)));
+
+    // A page asked for before that is there at once.
+    MainWindow unshown;
+    QSignalSpy started(&unshown, &MainWindow::firstLoadStarted);
+    unshown.onNavChanged(MainWindow::Uninstall);
+    QCOMPARE(started.size(), 1);
+    QVERIFY(qobject_cast<UninstallPage *>(unshown.stack()->currentWidget()));
+    QCOMPARE(unshown.stack()->count(), 5);
+}
+
+void TestMainWindow::interfaceFamiliesResolveToInstalledOnes()
+{
+    // The font keeps its family; a family this system lacks is looked up once
+    // and stands for installed ones, the matched family first.
+    QCOMPARE(QApplication::font().family(), QStringLiteral("Segoe UI"));
+    for (const QString &family : {QStringLiteral("Segoe UI"), QStringLiteral("Microsoft YaHei UI")}) {
+        if (QFontDatabase::hasFamily(family))
+            continue;
+        const QStringList substitutes = QFont::substitutes(family);
+        QVERIFY2(!substitutes.isEmpty(), qPrintable(family));
+        for (const QString &substitute : substitutes)
+            QVERIFY2(QFontDatabase::hasFamily(substitute), qPrintable(substitute));
+        QFont wanted(family);
+        wanted.setStyleHint(QFont::SansSerif);
+        QCOMPARE(QFontInfo(wanted).family().toLower(), substitutes.first().toLower()); // kept in lower case
+    }
 }
 
 void TestMainWindow::pagesAtFixedIndices()
