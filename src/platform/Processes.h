@@ -71,6 +71,8 @@ public:
 
     struct Impl;
     explicit ProcessHandle(std::unique_ptr<Impl> impl);
+    // For the backend: hands the implementation over, leaving this handle invalid.
+    std::unique_ptr<Impl> takeImpl();
 
 private:
     std::unique_ptr<Impl> d;
@@ -79,6 +81,9 @@ private:
 // SHELLEXECUTEINFOW fields that callers set; no owner window.
 inline constexpr std::uint32_t kSeeMaskNoCloseProcess = 0x00000040;
 inline constexpr std::uint32_t kSeeMaskNoAsync = 0x00000100;
+// Expand environment variables in the file and the directory
+// ("%ProgramFiles%\\X\\uninst.exe" as REG_EXPAND_SZ values hold them).
+inline constexpr std::uint32_t kSeeMaskDoEnvSubst = 0x00000200;
 // No error dialog when the program cannot be started (tests and tools that
 // must never wait for a user).
 inline constexpr std::uint32_t kSeeMaskFlagNoUi = 0x00000400;
@@ -100,6 +105,76 @@ struct ShellExecuteRequest
 // lastError receives GetLastError() on failure (may be null).
 bool shellExecute(const ShellExecuteRequest &request, ProcessHandle *process,
                   std::uint32_t *lastError);
+
+// Starts the program with the rights of the signed-in user's desktop shell:
+// unelevated, even from an elevated process. On Windows the shell's own
+// IShellDispatch2::ShellExecute does it, reached through the desktop's shell
+// window; the emulated machine records the start as unelevated (see
+// EmulatedMachine.h). There is never a process handle: find the program with
+// ProcessTree::findStarted, with the shell's process id (receives it, may be
+// null) as the parent to look for. Returns false with kDesktopShellUnavailable
+// when no desktop shell could be reached (nothing was started then), or with
+// the shell's error otherwise.
+inline constexpr std::uint32_t kDesktopShellUnavailable = 1062; // ERROR_SERVICE_NOT_ACTIVE
+bool shellExecuteUnelevated(const ShellExecuteRequest &request, std::uint32_t *shellProcessId,
+                            std::uint32_t *lastError);
+
+// A reading of the clock that process start times are compared with.
+using ProcessClock = std::uint64_t;
+ProcessClock processClockNow();
+
+// A started program followed together with every process it starts in turn.
+// Many uninstallers copy themselves to %TEMP%, start the copy and exit at once;
+// only the end of the last of them says that the work is done.
+//
+// On Windows the started process is put into a job object at once, so what it
+// starts afterwards belongs to the job; processes it started before that (or
+// that left the job) are caught by their parent's process id while the parent
+// is followed. On the emulated machine the program's process group plays the
+// job, and the parent process id catches the rest the same way.
+class ProcessTree
+{
+public:
+    ProcessTree();
+    ~ProcessTree();
+    ProcessTree(ProcessTree &&other) noexcept;
+    ProcessTree &operator=(ProcessTree &&other) noexcept;
+    ProcessTree(const ProcessTree &) = delete;
+    ProcessTree &operator=(const ProcessTree &) = delete;
+
+    // Follows a process just started with shellExecute (kSeeMaskNoCloseProcess).
+    static ProcessTree follow(ProcessHandle started);
+
+    // Follows the processes that run program (a path, environment variables
+    // allowed, or a bare file name), started at or after since by the process
+    // parentProcessId (0: by any), looking for up to searchMs until at least
+    // one appears: for a start that gave no handle. Invalid when none appeared.
+    static ProcessTree findStarted(const std::wstring &program, ProcessClock since,
+                                   std::uint32_t searchMs, std::uint32_t parentProcessId);
+
+    bool isValid() const;
+
+    // Waits until every followed process has ended, at most timeoutMs in all:
+    // kWaitObject0, kWaitTimeout or kWaitFailed. Meanwhile the calling thread's
+    // window messages are processed (painting, timers, messages other programs
+    // send or broadcast, which would otherwise wait for us while we wait for
+    // them), except mouse and keyboard input, which is discarded: the window
+    // stays busy until the wait ends.
+    std::uint32_t wait(std::uint32_t timeoutMs);
+
+    // The exit code of the followed process that ended last; kStillActive while
+    // any runs. false when that code cannot be known (a process that was never
+    // opened, or whose parent collected it first).
+    bool exitCode(std::uint32_t *code) const;
+
+    // How many processes have been followed so far, the first included.
+    std::size_t processCount() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> d;
+};
 
 // Sleep.
 void sleepFor(std::uint32_t milliseconds);

@@ -1,10 +1,12 @@
 #include "platform/Processes.h"
 
 #include "platform/Paths.h"
+#include "platform/Shell.h"
 #include "platform/emulated/CommandLine.h"
 #include "platform/emulated/FileOps.h"
 #include "platform/emulated/MachineState.h"
 #include "platform/emulated/PathMapping.h"
+#include "platform/emulated/ProcFs.h"
 #include "platform/emulated/ProcessTable.h"
 #include "platform/emulated/WideText.h"
 
@@ -23,9 +25,6 @@
 
 extern char **environ;
 
-#ifndef SYS_pidfd_open
-#define SYS_pidfd_open 434
-#endif
 #ifndef SYS_pidfd_send_signal
 #define SYS_pidfd_send_signal 424
 #endif
@@ -42,48 +41,7 @@ constexpr std::uint32_t kErrorAccessDenied = 5;
 constexpr std::uint32_t kErrorBadExeFormat = 193;
 constexpr std::uint32_t kErrorNoAssociation = 1155;
 constexpr std::uint32_t kProcessQueryInformation = 0x0400;
-
-std::string readLink(const std::string &path)
-{
-    char buf[4096];
-    const ssize_t n = ::readlink(path.c_str(), buf, sizeof buf - 1);
-    if (n <= 0)
-        return std::string();
-    std::string target(buf, static_cast<std::size_t>(n));
-    const std::string deleted = " (deleted)";
-    if (target.size() > deleted.size() && target.compare(target.size() - deleted.size(), deleted.size(), deleted) == 0)
-        target.erase(target.size() - deleted.size());
-    return target;
-}
-
-// Field 22 of /proc/<pid>/stat: tells a process from a later one with the same id.
-std::uint64_t startTime(pid_t pid, char *state)
-{
-    std::string text;
-    if (!emulated::fileops::readText("/proc/" + std::to_string(pid) + "/stat", &text))
-        return 0;
-    const std::size_t close = text.rfind(')');
-    if (close == std::string::npos || close + 2 >= text.size())
-        return 0;
-    if (state)
-        *state = text[close + 2];
-    std::size_t pos = close + 2;
-    for (int field = 3; field < 22; ++field) {
-        pos = text.find(' ', pos);
-        if (pos == std::string::npos)
-            return 0;
-        ++pos;
-    }
-    return std::strtoull(text.c_str() + pos, nullptr, 10);
-}
-
-int pidfdOpen(pid_t pid)
-{
-    const long fd = ::syscall(SYS_pidfd_open, pid, 0);
-    if (fd >= 0)
-        ::fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
-    return fd < 0 ? -1 : static_cast<int>(fd);
-}
+constexpr char kJobMemberVariable[] = "NIMBREL_JOB_MEMBER";
 
 std::uint64_t nowMs()
 {
@@ -91,6 +49,20 @@ std::uint64_t nowMs()
     ::clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<std::uint64_t>(ts.tv_sec) * 1000 + static_cast<std::uint64_t>(ts.tv_nsec) / 1000000;
 }
+
+// Field 22 of /proc/<pid>/stat, 0 when the process is gone.
+std::uint64_t startTime(pid_t pid, char *state)
+{
+    emulated::procfs::ProcessStat stat;
+    if (!emulated::procfs::readStat(pid, &stat))
+        return 0;
+    if (state)
+        *state = stat.state;
+    return stat.start;
+}
+
+using emulated::procfs::openPidfd;
+using emulated::procfs::readLink;
 
 } // namespace
 
@@ -185,7 +157,7 @@ ProcessHandle ProcessHandle::open(std::uint32_t access, std::uint32_t processId)
     if ((access & processAccess::Terminate) && ::kill(pid, 0) != 0 && errno == EPERM)
         return ProcessHandle(); // not ours to terminate: Windows refuses the handle
     impl->child = ProcessTable::instance().isChild(pid);
-    impl->pidfd = pidfdOpen(pid);
+    impl->pidfd = openPidfd(pid);
     impl->image = readLink("/proc/" + std::to_string(pid) + "/exe");
     return ProcessHandle(std::move(impl));
 }
@@ -199,6 +171,11 @@ void ProcessHandle::close()
 {
     d.reset();
     ProcessTable::instance().reapEnded();
+}
+
+std::unique_ptr<ProcessHandle::Impl> ProcessHandle::takeImpl()
+{
+    return std::move(d);
 }
 
 std::uint32_t ProcessHandle::processId() const
@@ -369,13 +346,53 @@ bool setError(std::uint32_t *lastError, std::uint32_t code)
     return false;
 }
 
-} // namespace
 
-bool shellExecute(const ShellExecuteRequest &request, ProcessHandle *process, std::uint32_t *lastError)
+std::wstring expanded(const std::wstring &text)
+{
+    const std::uint32_t needed = expandEnvironmentStrings(text, nullptr, 0);
+    std::vector<wchar_t> buffer(needed + 1, L'\0');
+    expandEnvironmentStrings(text, buffer.data(), static_cast<std::uint32_t>(buffer.size()));
+    return std::wstring(buffer.data());
+}
+
+// One line per program started, to the machine's launch record: how it was
+// started ("elevated" with this process's rights, "unelevated" through the
+// desktop shell), the file as asked for and the parameters.
+void recordLaunch(bool unelevated, const ShellExecuteRequest &request)
+{
+    const auto machine = emulated::MachineState::current();
+    if (!machine)
+        return;
+    const std::string folder = machine->root + "/shell";
+    emulated::fileops::makeDirs(folder);
+    const std::string line = std::string(unelevated ? "unelevated" : "elevated") + "\t"
+        + emulated::toUtf8(request.file) + "\t" + emulated::toUtf8(request.parameters) + "\n";
+    const int fd = ::open((folder + "/launches.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    // One write, so that lines of programs starting at the same time never mix.
+    const ssize_t written = ::write(fd, line.data(), line.size());
+    (void)written;
+    ::close(fd);
+}
+
+bool desktopShellAvailable()
+{
+    const auto machine = emulated::MachineState::current();
+    return machine && !emulated::fileops::exists(machine->root + "/shell/no-desktop-shell");
+}
+
+// What ShellExecuteEx does on the machine: finds the program and starts it in
+// a process group of its own (the stand-in for a job object). pid receives it.
+bool startProgram(const ShellExecuteRequest &originalRequest, bool unelevated, pid_t *startedPid,
+                  std::string *startedProgram, std::uint32_t *lastError)
 {
     ProcessTable::instance().reapEnded();
-    if (process)
-        *process = ProcessHandle();
+    ShellExecuteRequest request = originalRequest;
+    if (request.mask & kSeeMaskDoEnvSubst) {
+        request.file = expanded(request.file);
+        request.directory = expanded(request.directory);
+    }
     const std::wstring verb = emulated::fold(request.verb);
     if (!verb.empty() && verb != L"OPEN" && verb != L"RUNAS")
         return setError(lastError, kErrorNoAssociation);
@@ -445,10 +462,28 @@ bool shellExecute(const ShellExecuteRequest &request, ProcessHandle *process, st
     sigaddset(&defaults, SIGTERM);
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    // A program gets a process group of its own, which stands in for the job
+    // object its follower puts it in; what it starts in turn (marked through
+    // the environment) stays in that group, as job members' children do.
+    short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+    const char *member = std::getenv(kJobMemberVariable);
+    if (!member || std::strcmp(member, "1") != 0) {
+        posix_spawnattr_setpgroup(&attr, 0);
+        flags |= POSIX_SPAWN_SETPGROUP;
+    }
+    posix_spawnattr_setflags(&attr, flags);
+    std::vector<char *> environment;
+    for (char **entry = environ; entry && *entry; ++entry) {
+        if (std::strncmp(*entry, kJobMemberVariable, std::strlen(kJobMemberVariable)) != 0
+            || (*entry)[std::strlen(kJobMemberVariable)] != '=')
+            environment.push_back(*entry);
+    }
+    std::string memberEntry = std::string(kJobMemberVariable) + "=1";
+    environment.push_back(memberEntry.data());
+    environment.push_back(nullptr);
 
     pid_t pid = 0;
-    const int rc = ::posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), environ);
+    const int rc = ::posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     if (rc != 0) {
@@ -462,12 +497,30 @@ bool shellExecute(const ShellExecuteRequest &request, ProcessHandle *process, st
         }
     }
     ProcessTable::instance().addChild(pid);
+    recordLaunch(unelevated, originalRequest);
+    *startedPid = pid;
+    *startedProgram = program;
+    if (lastError)
+        *lastError = 0;
+    return true;
+}
+
+} // namespace
+
+bool shellExecute(const ShellExecuteRequest &request, ProcessHandle *process, std::uint32_t *lastError)
+{
+    if (process)
+        *process = ProcessHandle();
+    pid_t pid = 0;
+    std::string program;
+    if (!startProgram(request, false, &pid, &program, lastError))
+        return false;
     if (process && (request.mask & kSeeMaskNoCloseProcess)) {
         auto impl = std::make_unique<ProcessHandle::Impl>();
         impl->pid = pid;
         impl->access = 0x001FFFFF; // PROCESS_ALL_ACCESS, as ShellExecuteEx hands out
         impl->child = true;
-        impl->pidfd = pidfdOpen(pid);
+        impl->pidfd = openPidfd(pid);
         impl->start = startTime(pid, nullptr);
         // The file the system runs, links resolved, as /proc reports it for
         // opened processes: a link inside C: to a host program must not make
@@ -477,8 +530,23 @@ bool shellExecute(const ShellExecuteRequest &request, ProcessHandle *process, st
             impl->image = program;
         *process = ProcessHandle(std::move(impl));
     }
-    if (lastError)
-        *lastError = 0;
+    return true;
+}
+
+bool shellExecuteUnelevated(const ShellExecuteRequest &request, std::uint32_t *shellProcessId,
+                            std::uint32_t *lastError)
+{
+    // A machine whose shell/no-desktop-shell file exists has no desktop shell
+    // to start programs through, as when Explorer is not running.
+    if (!desktopShellAvailable())
+        return setError(lastError, kDesktopShellUnavailable);
+    // This process stands in for the shell: the program is its child.
+    pid_t pid = 0;
+    std::string program;
+    if (!startProgram(request, true, &pid, &program, lastError))
+        return false;
+    if (shellProcessId)
+        *shellProcessId = static_cast<std::uint32_t>(::getpid());
     return true;
 }
 

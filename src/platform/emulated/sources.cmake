@@ -20,6 +20,8 @@ set(NIMBREL_PLATFORM_BACKEND_SOURCES
     DemoDescription.h DemoDescription.cpp
     EmulatedMachine.h EmulatedMachine.cpp
     ProcessTable.h ProcessTable.cpp
+    ProcFs.h ProcFs.cpp
+    ProcessTree.cpp
     Processes.cpp
     Services.cpp
     SystemInfo.cpp

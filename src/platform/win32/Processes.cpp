@@ -1,5 +1,7 @@
 #include "platform/Processes.h"
 
+#include "ComScope.h"
+#include "NativeProcess.h"
 #include "UniqueResource.h"
 
 #include <windows.h>
@@ -16,6 +18,7 @@ static_assert(kWaitObject0 == WAIT_OBJECT_0 && kWaitTimeout == WAIT_TIMEOUT
               && kWaitFailed == WAIT_FAILED && kStillActive == STILL_ACTIVE);
 static_assert(kSeeMaskNoCloseProcess == SEE_MASK_NOCLOSEPROCESS
               && kSeeMaskNoAsync == SEE_MASK_NOASYNC && kSeeMaskFlagNoUi == SEE_MASK_FLAG_NO_UI
+              && kSeeMaskDoEnvSubst == SEE_MASK_DOENVSUBST
               && kSwShowNormal == SW_SHOWNORMAL);
 #ifdef _WIN64
 static_assert(sizeof(SHELLEXECUTEINFOW) == 112 && sizeof(PROCESSENTRY32W) == 568);
@@ -91,6 +94,18 @@ void ProcessHandle::close()
     d.reset();
 }
 
+void *win32::takeNativeHandle(ProcessHandle &process)
+{
+    if (!process.isValid())
+        return nullptr;
+    return process.takeImpl()->process.release();
+}
+
+std::unique_ptr<ProcessHandle::Impl> ProcessHandle::takeImpl()
+{
+    return std::move(d);
+}
+
 std::uint32_t ProcessHandle::processId() const
 {
     return isValid() ? GetProcessId(d->process.get()) : 0;
@@ -149,6 +164,10 @@ bool shellExecute(const ShellExecuteRequest &request, ProcessHandle *process,
 
     if (process)
         process->close();
+    // ShellExecuteEx may hand the work to COM objects (shell extensions,
+    // associations), which its documentation says need an apartment-threaded
+    // thread; uninstalls of a batch start from pool threads.
+    const win32::ComScope com;
     if (!ShellExecuteExW(&info)) {
         const DWORD error = GetLastError();
         if (lastError)

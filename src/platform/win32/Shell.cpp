@@ -1,11 +1,11 @@
 #include "platform/Shell.h"
 
+#include "ComScope.h"
 #include "IconPixels.h"
 #include "UniqueResource.h"
 
 #include <windows.h>
 
-#include <objbase.h>
 #include <shellapi.h>
 #include <shlwapi.h>
 
@@ -16,26 +16,6 @@ namespace platform {
 namespace {
 
 using IconHandle = win32::UniqueResource<win32::NullHandleTraits<HICON, DestroyIcon>>;
-
-// SHGetFileInfoW needs COM on the calling thread, and icons are loaded from
-// worker threads that may never have initialised it. A thread that already
-// runs in the multithreaded apartment keeps it (RPC_E_CHANGED_MODE) and is
-// left as it was.
-class ComScope
-{
-public:
-    ComScope() : m_result(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)) {}
-    ~ComScope()
-    {
-        if (SUCCEEDED(m_result))
-            CoUninitialize();
-    }
-    ComScope(const ComScope &) = delete;
-    ComScope &operator=(const ComScope &) = delete;
-
-private:
-    HRESULT m_result;
-};
 
 } // namespace
 
@@ -64,7 +44,8 @@ std::optional<IconBitmap> fileIcon(const std::wstring &path, int index)
     if (smallIcon)
         return win32::iconPixels(smallIcon.get());
 
-    const ComScope com;
+    // SHGetFileInfoW needs COM on the calling thread; icons load on pool threads.
+    const win32::ComScope com;
     SHFILEINFOW info{};
     if (!SHGetFileInfoW(path.c_str(), 0, &info, sizeof(info), SHGFI_ICON))
         return std::nullopt;

@@ -3,6 +3,11 @@ set(NIMBREL_PLATFORM_BACKEND_SOURCES
     UniqueResource.h
     Registry.cpp
     Processes.cpp
+    NativeProcess.h
+    ProcessTree.cpp
+    DesktopShell.cpp
+    ComScope.h
+    ComScope.cpp
     Services.cpp
     SystemInfo.cpp
     Shell.cpp
@@ -12,4 +17,4 @@ set(NIMBREL_PLATFORM_BACKEND_SOURCES
     Window.cpp
     Paths.cpp
     FileTree.cpp)
-set(NIMBREL_PLATFORM_BACKEND_LIBS advapi32 shell32 shlwapi user32 gdi32 dwmapi ole32)
+set(NIMBREL_PLATFORM_BACKEND_LIBS advapi32 shell32 shlwapi user32 gdi32 dwmapi ole32 oleaut32)

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 using namespace platform;
@@ -221,6 +223,138 @@ TEST_F(ChildProcessContract, StartFailureReportsTheLastError)
     EXPECT_FALSE(process.isValid());
     EXPECT_EQ(lastError, static_cast<std::uint32_t>(kFileNotFound));
 }
+
+// An uninstaller that copies itself, starts the copy and exits at once is
+// followed until the copy has ended, and the copy's code is the outcome.
+TEST_F(ChildProcessContract, TreeFollowsARelaunchedCopyUntilItEnds)
+{
+    ShellExecuteRequest relaunching = request(L"relaunch 1200 7");
+    relaunching.mask |= kSeeMaskFlagNoUi;
+    ProcessHandle started;
+    ASSERT_TRUE(shellExecute(relaunching, &started, nullptr));
+    ProcessTree tree = ProcessTree::follow(std::move(started));
+    ASSERT_TRUE(tree.isValid());
+    const std::uint64_t before = millisecondsSinceStart();
+    EXPECT_EQ(tree.wait(kWaitLimitMs), kWaitObject0);
+    EXPECT_GE(millisecondsSinceStart() - before, 900u) << "the wait ended with the first process";
+    EXPECT_GE(tree.processCount(), 2u);
+    std::uint32_t exitCode = 0;
+    ASSERT_TRUE(tree.exitCode(&exitCode));
+    EXPECT_EQ(exitCode, 7u);
+}
+
+TEST_F(ChildProcessContract, TreeTimesOutWhileTheCopyRuns)
+{
+    ProcessHandle started;
+    ASSERT_TRUE(shellExecute(request(L"relaunch 30000 0"), &started, nullptr));
+    ProcessTree tree = ProcessTree::follow(std::move(started));
+    ASSERT_TRUE(tree.isValid());
+    EXPECT_EQ(tree.wait(800), kWaitTimeout);
+    std::uint32_t exitCode = 0;
+    ASSERT_TRUE(tree.exitCode(&exitCode));
+    EXPECT_EQ(exitCode, kStillActive);
+
+    // The copy is left running by the tree; stop it here.
+    std::vector<ProcessHandle> copies = openByImage(m_child);
+    EXPECT_EQ(copies.size(), 1u);
+    for (const ProcessHandle &copy : copies) {
+        const ProcessHandle terminator = ProcessHandle::open(processAccess::Terminate, copy.processId());
+        EXPECT_TRUE(terminator.terminate(1));
+    }
+    EXPECT_EQ(tree.wait(kWaitLimitMs), kWaitObject0);
+}
+
+// A start that gives no handle (the shell's, or a launch without
+// kSeeMaskNoCloseProcess) is found by its image and start time.
+TEST_F(ChildProcessContract, StartedProgramIsFoundByItsImage)
+{
+    const ProcessClock since = processClockNow();
+    ShellExecuteRequest withoutHandle = request(L"700 5");
+    withoutHandle.mask = kSeeMaskNoAsync | kSeeMaskFlagNoUi;
+    ASSERT_TRUE(shellExecute(withoutHandle, nullptr, nullptr));
+    ProcessTree tree = ProcessTree::findStarted(m_child, since, 5000, 0);
+    ASSERT_TRUE(tree.isValid());
+    EXPECT_EQ(tree.wait(kWaitLimitMs), kWaitObject0);
+    std::uint32_t exitCode = 0;
+    ASSERT_TRUE(tree.exitCode(&exitCode));
+    EXPECT_EQ(exitCode, 5u);
+
+    // Nothing started since then: nothing is found.
+    EXPECT_FALSE(ProcessTree::findStarted(m_child, processClockNow(), 200, 0).isValid());
+}
+
+TEST_F(ChildProcessContract, EnvironmentVariablesInTheFileAreExpandedWhenAsked)
+{
+    ASSERT_EQ(m_child.compare(0, 2, L"C:"), 0);
+    ShellExecuteRequest expanding = request(L"0 3");
+    expanding.mask |= kSeeMaskDoEnvSubst | kSeeMaskFlagNoUi;
+    expanding.file = L"%SystemDrive%" + m_child.substr(2);
+    ProcessHandle expanded;
+    std::uint32_t lastError = 0;
+    ASSERT_TRUE(shellExecute(expanding, &expanded, &lastError)) << "last error " << lastError;
+    ASSERT_TRUE(expanded.isValid());
+    EXPECT_EQ(expanded.wait(kWaitLimitMs), kWaitObject0);
+    std::uint32_t exitCode = 0;
+    ASSERT_TRUE(expanded.exitCode(&exitCode));
+    EXPECT_EQ(exitCode, 3u);
+}
+
+// Through the desktop shell, or refused with the one reason the caller acts
+// on. Wine has no shell window for the desktop; Windows and the emulated
+// machine do.
+TEST_F(ChildProcessContract, UnelevatedStartGoesThroughTheDesktopShellOrSaysItCannot)
+{
+#ifdef _WIN32
+    // Wine 8 hands out a desktop shell browser whose proxy crashes in
+    // QueryActiveShellView; Windows' own works.
+    if (contract::runningUnderWine())
+        GTEST_SKIP() << "Wine's desktop shell browser cannot be called from another process";
+#endif
+    const ProcessClock since = processClockNow();
+    ShellExecuteRequest unelevated = request(L"500 4");
+    unelevated.mask = kSeeMaskFlagNoUi;
+    std::uint32_t shellProcessId = 0;
+    std::uint32_t lastError = 0;
+    if (!shellExecuteUnelevated(unelevated, &shellProcessId, &lastError)) {
+        EXPECT_EQ(lastError, kDesktopShellUnavailable);
+        FAIL() << "no desktop shell";
+    }
+    EXPECT_NE(shellProcessId, 0u);
+    ProcessTree tree = ProcessTree::findStarted(m_child, since, 10000, shellProcessId);
+    ASSERT_TRUE(tree.isValid());
+    EXPECT_EQ(tree.wait(kWaitLimitMs), kWaitObject0);
+    std::uint32_t exitCode = 0;
+    ASSERT_TRUE(tree.exitCode(&exitCode));
+    EXPECT_EQ(exitCode, 4u);
+}
+
+#ifdef _WIN32
+// While the interface thread waits for an uninstaller, other programs' sent
+// messages (a WM_SETTINGCHANGE broadcast after a PATH change) must still be
+// answered, or the uninstaller waits for us while we wait for it.
+TEST_F(ChildProcessContract, WaitingForATreeAnswersMessagesSentToTheThreadsWindows)
+{
+    const std::uintptr_t window = contract::createTestWindow();
+    ASSERT_NE(window, 0u);
+    ProcessHandle started;
+    ASSERT_TRUE(shellExecute(request(L"3000 0"), &started, nullptr));
+    ProcessTree tree = ProcessTree::follow(std::move(started));
+
+    std::atomic<bool> answered{false};
+    std::atomic<std::uint64_t> answeredAfter{0};
+    const std::uint64_t before = millisecondsSinceStart();
+    std::thread sender([&] {
+        sleepFor(300);
+        answered = contract::sendNullMessage(window, 10000);
+        answeredAfter = millisecondsSinceStart() - before;
+    });
+    EXPECT_EQ(tree.wait(kWaitLimitMs), kWaitObject0);
+    sender.join();
+    contract::destroyTestWindow(window);
+    EXPECT_TRUE(answered.load());
+    EXPECT_LT(answeredAfter.load(), 2500u) << "the message waited for the end of the wait";
+}
+#endif
 
 TEST(ProcessContract, SnapshotListsThisProcess)
 {

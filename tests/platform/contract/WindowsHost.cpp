@@ -165,4 +165,12 @@ std::string fileCallSupport(const std::wstring &folder)
     return report;
 }
 
+bool sendNullMessage(std::uintptr_t window, std::uint32_t timeoutMs)
+{
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(reinterpret_cast<HWND>(window), WM_NULL, 0, 0,
+                               SMTO_BLOCK | SMTO_ABORTIFHUNG, timeoutMs, &result)
+        != 0;
+}
+
 } // namespace contract

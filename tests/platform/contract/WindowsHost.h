@@ -33,6 +33,10 @@ bool createFolderSymlink(const std::wstring &link, const std::wstring &target, u
 // each ("FileDispositionInfoEx: refused, error 87"), probed in folder.
 std::string fileCallSupport(const std::wstring &folder);
 
+// SendMessageTimeoutW(WM_NULL) to the window, as another program's broadcast
+// reaches it: true when the window's thread answered within the time.
+bool sendNullMessage(std::uintptr_t window, std::uint32_t timeoutMs);
+
 } // namespace contract
 
 #endif

@@ -1,0 +1,407 @@
+#include "platform/Processes.h"
+#include "platform/Shell.h"
+
+#include "NativeProcess.h"
+#include "UniqueResource.h"
+
+#include <windows.h>
+
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+using KernelHandle = win32::UniqueResource<win32::NullHandleTraits<HANDLE, CloseHandle>>;
+
+struct SnapshotTraits
+{
+    using Handle = HANDLE;
+    static Handle invalid() { return INVALID_HANDLE_VALUE; }
+    static void close(Handle handle) { CloseHandle(handle); }
+};
+using SnapshotHandle = win32::UniqueResource<SnapshotTraits>;
+
+constexpr DWORD kFollowAccess = SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION;
+constexpr DWORD kPollMs = 100;
+
+std::uint64_t ticks(const FILETIME &time)
+{
+    return (static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+}
+
+struct ProcessTimes
+{
+    std::uint64_t created = 0;
+    std::uint64_t exited = 0;
+};
+
+ProcessTimes timesOf(HANDLE process)
+{
+    FILETIME created{};
+    FILETIME exited{};
+    FILETIME kernel{};
+    FILETIME user{};
+    ProcessTimes times;
+    if (GetProcessTimes(process, &created, &exited, &kernel, &user)) {
+        times.created = ticks(created);
+        times.exited = ticks(exited);
+    }
+    return times;
+}
+
+bool isInput(UINT message)
+{
+    return (message >= WM_KEYFIRST && message <= WM_KEYLAST)
+        || (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST)
+        || (message >= WM_NCMOUSEMOVE && message <= 0x00AD) // the non-client mouse messages
+        || (message >= 0x0240 && message <= 0x0257)          // touch and pointer input
+        || message == WM_INPUT;
+}
+
+// Processes what the thread's queue holds, input excepted (discarded: the
+// window is busy). Messages sent from other threads and programs are handled
+// by PeekMessage itself. A quit request is put back for the main loop.
+void pumpMessages()
+{
+    MSG message{};
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        if (isInput(message.message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+std::wstring lowerCase(std::wstring text)
+{
+    if (!text.empty())
+        CharLowerBuffW(text.data(), static_cast<DWORD>(text.size()));
+    return text;
+}
+
+std::wstring fileNameOf(const std::wstring &path)
+{
+    const std::size_t separator = path.find_last_of(L"\\/");
+    return separator == std::wstring::npos ? path : path.substr(separator + 1);
+}
+
+std::wstring imagePath(HANDLE process)
+{
+    std::vector<wchar_t> buffer(32768, L'\0');
+    DWORD size = static_cast<DWORD>(buffer.size());
+    if (!QueryFullProcessImageNameW(process, 0, buffer.data(), &size))
+        return {};
+    return std::wstring(buffer.data(), size);
+}
+
+} // namespace
+
+struct ProcessTree::Impl
+{
+    struct Followed
+    {
+        KernelHandle handle;
+        DWORD processId = 0;
+        std::uint64_t created = 0;
+        bool ended = false;
+        bool codeKnown = false;
+        DWORD code = STILL_ACTIVE;
+        std::uint64_t exited = 0;
+        // The console host Windows starts for every console program, in its
+        // job and as its child; it ends after its program and says nothing of
+        // the outcome.
+        bool consoleHost = false;
+    };
+
+    KernelHandle job;
+    std::vector<Followed> processes;
+
+    bool isFollowed(DWORD processId) const
+    {
+        return std::any_of(processes.begin(), processes.end(),
+                           [&](const Followed &process) { return process.processId == processId; });
+    }
+
+    void add(HANDLE handle, const std::wstring &exeFile)
+    {
+        Followed process;
+        process.handle.reset(handle);
+        process.processId = GetProcessId(handle);
+        process.created = timesOf(handle).created;
+        process.consoleHost = !processes.empty() && lowerCase(exeFile) == L"conhost.exe";
+        processes.push_back(std::move(process));
+    }
+
+    // The job's members and the children of followed processes that are not
+    // followed yet. A followed process's id cannot be reused while its handle
+    // is held; the creation time rules out older processes that carry the id
+    // of an earlier parent.
+    void adoptNew()
+    {
+        struct Entry
+        {
+            DWORD processId;
+            DWORD parentId;
+            std::wstring exeFile;
+        };
+        std::vector<Entry> entries;
+        const SnapshotHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+        PROCESSENTRY32W entry{};
+        entry.dwSize = sizeof(entry);
+        for (BOOL more = snapshot && Process32FirstW(snapshot.get(), &entry); more;
+             more = Process32NextW(snapshot.get(), &entry))
+            entries.push_back(Entry{entry.th32ProcessID, entry.th32ParentProcessID, entry.szExeFile});
+        auto exeFileOf = [&](DWORD processId) {
+            for (const Entry &candidate : entries) {
+                if (candidate.processId == processId)
+                    return candidate.exeFile;
+            }
+            return std::wstring();
+        };
+
+        if (job) {
+            struct
+            {
+                JOBOBJECT_BASIC_PROCESS_ID_LIST list;
+                ULONG_PTR more[255];
+            } ids{};
+            if (QueryInformationJobObject(job.get(), JobObjectBasicProcessIdList, &ids, sizeof(ids),
+                                          nullptr)) {
+                for (DWORD i = 0; i < ids.list.NumberOfProcessIdsInList && i < 256; ++i) {
+                    // One that started after the snapshot waits for the next
+                    // round, when its name is known.
+                    const auto processId = static_cast<DWORD>(ids.list.ProcessIdList[i]);
+                    const std::wstring exeFile = exeFileOf(processId);
+                    if (!exeFile.empty())
+                        adopt(processId, 0, exeFile);
+                }
+            }
+        }
+        // A process caught while it was being created (Wine shows such) may
+        // have had no name or creation time yet: read them again.
+        const std::uint64_t now = processClockNow();
+        for (std::size_t i = 1; i < processes.size(); ++i) {
+            Followed &process = processes[i];
+            if (process.ended)
+                continue;
+            const std::wstring exeFile = exeFileOf(process.processId);
+            if (!exeFile.empty())
+                process.consoleHost = lowerCase(exeFile) == L"conhost.exe";
+            if (process.created > now)
+                process.created = timesOf(process.handle.get()).created;
+        }
+        for (const Entry &candidate : entries) {
+            for (std::size_t i = 0; i < processes.size(); ++i) {
+                if (processes[i].processId == candidate.parentId) {
+                    adopt(candidate.processId, processes[i].created, candidate.exeFile);
+                    break;
+                }
+            }
+        }
+    }
+
+    void adopt(DWORD processId, std::uint64_t notBefore, const std::wstring &exeFile)
+    {
+        if (processId == 0 || isFollowed(processId))
+            return;
+        HANDLE handle = OpenProcess(kFollowAccess, FALSE, processId);
+        if (!handle)
+            return;
+        if (timesOf(handle).created < notBefore) {
+            CloseHandle(handle);
+            return;
+        }
+        add(handle, exeFile);
+    }
+
+    void noteEnded()
+    {
+        for (Followed &process : processes) {
+            if (process.ended || WaitForSingleObject(process.handle.get(), 0) != WAIT_OBJECT_0)
+                continue;
+            process.ended = true;
+            process.codeKnown = GetExitCodeProcess(process.handle.get(), &process.code) != FALSE;
+            process.exited = timesOf(process.handle.get()).exited;
+        }
+    }
+
+    bool allEnded() const
+    {
+        return std::all_of(processes.begin(), processes.end(),
+                           [](const Followed &process) { return process.ended; });
+    }
+
+    // Members the job still counts, including any that could not be opened.
+    bool jobIsEmpty() const
+    {
+        if (!job)
+            return true;
+        JOBOBJECT_BASIC_ACCOUNTING_INFORMATION accounting{};
+        if (!QueryInformationJobObject(job.get(), JobObjectBasicAccountingInformation, &accounting,
+                                       sizeof(accounting), nullptr))
+            return true;
+        return accounting.ActiveProcesses == 0;
+    }
+
+    void startJob()
+    {
+        job.reset(CreateJobObjectW(nullptr, nullptr));
+        if (job && !processes.empty() && !AssignProcessToJobObject(job.get(), processes.front().handle.get()))
+            job.reset(); // already ended, or in a job that forbids it: parent ids still work
+    }
+};
+
+ProcessTree::ProcessTree() = default;
+ProcessTree::~ProcessTree() = default;
+ProcessTree::ProcessTree(ProcessTree &&other) noexcept = default;
+ProcessTree &ProcessTree::operator=(ProcessTree &&other) noexcept = default;
+
+ProcessClock processClockNow()
+{
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    return ticks(now);
+}
+
+ProcessTree ProcessTree::follow(ProcessHandle started)
+{
+    HANDLE handle = static_cast<HANDLE>(win32::takeNativeHandle(started));
+    ProcessTree tree;
+    if (!handle)
+        return tree;
+    tree.d = std::make_unique<Impl>();
+    tree.d->add(handle, {});
+    tree.d->startJob();
+    tree.d->adoptNew();
+    return tree;
+}
+
+ProcessTree ProcessTree::findStarted(const std::wstring &program, ProcessClock since,
+                                     std::uint32_t searchMs, std::uint32_t parentProcessId)
+{
+    std::vector<wchar_t> expanded(32768, L'\0');
+    const DWORD length = ExpandEnvironmentStringsW(program.c_str(), expanded.data(),
+                                                   static_cast<DWORD>(expanded.size()));
+    const std::wstring path = length > 0 && length <= expanded.size() ? std::wstring(expanded.data())
+                                                                       : program;
+    const bool hasFolder = path.find_first_of(L"\\/") != std::wstring::npos;
+    std::wstring name = lowerCase(fileNameOf(path));
+    if (name.find(L'.') == std::wstring::npos)
+        name += L".exe";
+    const std::wstring wantedPath = lowerCase(path);
+
+    ProcessTree tree;
+    const ULONGLONG deadline = GetTickCount64() + searchMs;
+    for (;;) {
+        const SnapshotHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+        PROCESSENTRY32W entry{};
+        entry.dwSize = sizeof(entry);
+        for (BOOL more = snapshot && Process32FirstW(snapshot.get(), &entry); more;
+             more = Process32NextW(snapshot.get(), &entry)) {
+            if (lowerCase(entry.szExeFile) != name
+                || (parentProcessId != 0 && entry.th32ParentProcessID != parentProcessId))
+                continue;
+            // Terminate and set-quota rights let it join a job; without them it is followed alone.
+            HANDLE handle = OpenProcess(kFollowAccess | PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE,
+                                        entry.th32ProcessID);
+            if (!handle)
+                handle = OpenProcess(kFollowAccess, FALSE, entry.th32ProcessID);
+            if (!handle)
+                continue;
+            const bool matches = timesOf(handle).created >= since
+                && (!hasFolder || lowerCase(imagePath(handle)) == wantedPath);
+            if (!matches || (tree.d && tree.d->isFollowed(entry.th32ProcessID))) {
+                CloseHandle(handle);
+                continue;
+            }
+            if (!tree.d)
+                tree.d = std::make_unique<Impl>();
+            tree.d->add(handle, entry.szExeFile);
+        }
+        if (tree.d || GetTickCount64() >= deadline)
+            break;
+        Sleep(kPollMs);
+    }
+    if (tree.d) {
+        tree.d->startJob();
+        tree.d->adoptNew();
+    }
+    return tree;
+}
+
+bool ProcessTree::isValid() const
+{
+    return d && !d->processes.empty();
+}
+
+std::uint32_t ProcessTree::wait(std::uint32_t timeoutMs)
+{
+    if (!isValid())
+        return WAIT_FAILED;
+    const bool infinite = timeoutMs == INFINITE;
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    for (;;) {
+        d->adoptNew();
+        d->noteEnded();
+        if (d->allEnded() && d->jobIsEmpty())
+            return WAIT_OBJECT_0;
+        const ULONGLONG now = GetTickCount64();
+        if (!infinite && now >= deadline)
+            return WAIT_TIMEOUT;
+        const ULONGLONG left = infinite ? kPollMs : deadline - now;
+
+        std::vector<HANDLE> running;
+        for (const Impl::Followed &process : d->processes) {
+            if (!process.ended && running.size() < MAXIMUM_WAIT_OBJECTS - 1)
+                running.push_back(process.handle.get());
+        }
+        // Woken by an end, by a message, or after a short while to look for
+        // processes started meanwhile.
+        const DWORD result = MsgWaitForMultipleObjects(
+            static_cast<DWORD>(running.size()), running.empty() ? nullptr : running.data(), FALSE,
+            static_cast<DWORD>(std::min<ULONGLONG>(left, kPollMs)), QS_ALLINPUT);
+        if (result == WAIT_FAILED)
+            return WAIT_FAILED;
+        if (result == WAIT_OBJECT_0 + running.size())
+            pumpMessages();
+    }
+}
+
+bool ProcessTree::exitCode(std::uint32_t *code) const
+{
+    if (!isValid() || !code)
+        return false;
+    const Impl::Followed *last = nullptr;
+    for (const Impl::Followed &process : d->processes) {
+        if (!process.ended) {
+            *code = STILL_ACTIVE;
+            return true;
+        }
+        // Later in the list breaks a tie: a process started by an earlier one.
+        if (!process.consoleHost && (!last || process.exited >= last->exited))
+            last = &process;
+    }
+    if (!d->jobIsEmpty()) {
+        *code = STILL_ACTIVE;
+        return true;
+    }
+    if (!last || !last->codeKnown)
+        return false;
+    *code = last->code;
+    return true;
+}
+
+std::size_t ProcessTree::processCount() const
+{
+    return d ? d->processes.size() : 0;
+}
+
+} // namespace platform
