@@ -698,6 +698,22 @@ This cannot be undone.</source>
         <translation>هل تريد إلغاء تثبيت التطبيقات المحددة (%1)؟
 لا يمكن التراجع عن هذا الإجراء.</translation>
     </message>
+    <message>
+        <source>Administrator Rights</source>
+        <translation>صلاحيات المسؤول</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; was installed for your account only. Its uninstaller should run without administrator rights, but Windows cannot start it that way now.</source>
+        <translation>تم تثبيت &lt;b&gt;%1&lt;/b&gt; لحسابك فقط. يجب أن يعمل برنامج إلغاء تثبيته دون صلاحيات المسؤول، لكن Windows لا يستطيع تشغيله بهذه الطريقة الآن.</translation>
+    </message>
+    <message>
+        <source>Run it with administrator rights anyway? Only do this if you trust the program.</source>
+        <translation>هل تريد تشغيله بصلاحيات المسؤول على أي حال؟ افعل ذلك فقط إذا كنت تثق بالبرنامج.</translation>
+    </message>
+    <message>
+        <source>Run as Administrator</source>
+        <translation>تشغيل كمسؤول</translation>
+    </message>
 </context>
 <context>
     <name>UninstallRowWidget</name>

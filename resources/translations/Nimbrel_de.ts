@@ -698,6 +698,22 @@ This cannot be undone.</source>
         <translation>%1 ausgewählte Programme deinstallieren?
 Dieser Vorgang kann nicht rückgängig gemacht werden.</translation>
     </message>
+    <message>
+        <source>Administrator Rights</source>
+        <translation>Administratorrechte</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; was installed for your account only. Its uninstaller should run without administrator rights, but Windows cannot start it that way now.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; wurde nur für Ihr Konto installiert. Sein Deinstallationsprogramm sollte ohne Administratorrechte laufen, doch Windows kann es derzeit nicht so starten.</translation>
+    </message>
+    <message>
+        <source>Run it with administrator rights anyway? Only do this if you trust the program.</source>
+        <translation>Trotzdem mit Administratorrechten ausführen? Tun Sie das nur, wenn Sie dem Programm vertrauen.</translation>
+    </message>
+    <message>
+        <source>Run as Administrator</source>
+        <translation>Als Administrator ausführen</translation>
+    </message>
 </context>
 <context>
     <name>UninstallRowWidget</name>

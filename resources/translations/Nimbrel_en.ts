@@ -698,6 +698,22 @@ This cannot be undone.</source>
         <translation>Uninstall %1 selected apps?
 This cannot be undone.</translation>
     </message>
+    <message>
+        <source>Administrator Rights</source>
+        <translation>Administrator Rights</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; was installed for your account only. Its uninstaller should run without administrator rights, but Windows cannot start it that way now.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; was installed for your account only. Its uninstaller should run without administrator rights, but Windows cannot start it that way now.</translation>
+    </message>
+    <message>
+        <source>Run it with administrator rights anyway? Only do this if you trust the program.</source>
+        <translation>Run it with administrator rights anyway? Only do this if you trust the program.</translation>
+    </message>
+    <message>
+        <source>Run as Administrator</source>
+        <translation>Run as Administrator</translation>
+    </message>
 </context>
 <context>
     <name>UninstallRowWidget</name>

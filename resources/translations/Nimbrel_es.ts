@@ -698,6 +698,22 @@ This cannot be undone.</source>
         <translation>¿Desea desinstalar los %1 programas seleccionados?
 Esta acción no se puede deshacer.</translation>
     </message>
+    <message>
+        <source>Administrator Rights</source>
+        <translation>Permisos de administrador</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; was installed for your account only. Its uninstaller should run without administrator rights, but Windows cannot start it that way now.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; se instaló solo para su cuenta. Su desinstalador debería ejecutarse sin permisos de administrador, pero Windows no puede iniciarlo así ahora.</translation>
+    </message>
+    <message>
+        <source>Run it with administrator rights anyway? Only do this if you trust the program.</source>
+        <translation>¿Ejecutarlo de todos modos con permisos de administrador? Hágalo solo si confía en el programa.</translation>
+    </message>
+    <message>
+        <source>Run as Administrator</source>
+        <translation>Ejecutar como administrador</translation>
+    </message>
 </context>
 <context>
     <name>UninstallRowWidget</name>

@@ -698,6 +698,22 @@ This cannot be undone.</source>
         <translation>Désinstaller les %1 programmes sélectionnés&#xa0;?
 Cette opération est irréversible.</translation>
     </message>
+    <message>
+        <source>Administrator Rights</source>
+        <translation>Droits d’administrateur</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; was installed for your account only. Its uninstaller should run without administrator rights, but Windows cannot start it that way now.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; a été installé pour votre compte uniquement. Son programme de désinstallation devrait s’exécuter sans droits d’administrateur, mais Windows ne peut pas le lancer ainsi pour le moment.</translation>
+    </message>
+    <message>
+        <source>Run it with administrator rights anyway? Only do this if you trust the program.</source>
+        <translation>L’exécuter quand même avec des droits d’administrateur ? Ne le faites que si vous faites confiance à ce programme.</translation>
+    </message>
+    <message>
+        <source>Run as Administrator</source>
+        <translation>Exécuter en tant qu’administrateur</translation>
+    </message>
 </context>
 <context>
     <name>UninstallRowWidget</name>

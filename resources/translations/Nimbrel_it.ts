@@ -698,6 +698,22 @@ This cannot be undone.</source>
         <translation>Disinstallare le %1 app selezionate?
 Questa operazione non può essere annullata.</translation>
     </message>
+    <message>
+        <source>Administrator Rights</source>
+        <translation>Diritti di amministratore</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; was installed for your account only. Its uninstaller should run without administrator rights, but Windows cannot start it that way now.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; è stato installato solo per il tuo account. Il suo programma di disinstallazione dovrebbe essere eseguito senza diritti di amministratore, ma al momento Windows non può avviarlo in questo modo.</translation>
+    </message>
+    <message>
+        <source>Run it with administrator rights anyway? Only do this if you trust the program.</source>
+        <translation>Eseguirlo comunque con diritti di amministratore? Fallo solo se ti fidi del programma.</translation>
+    </message>
+    <message>
+        <source>Run as Administrator</source>
+        <translation>Esegui come amministratore</translation>
+    </message>
 </context>
 <context>
     <name>UninstallRowWidget</name>

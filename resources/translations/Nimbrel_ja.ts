@@ -698,6 +698,22 @@ This cannot be undone.</source>
         <translation>選択した %1 個のアプリをアンインストールしますか?
 この操作は元に戻せません。</translation>
     </message>
+    <message>
+        <source>Administrator Rights</source>
+        <translation>管理者権限</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; was installed for your account only. Its uninstaller should run without administrator rights, but Windows cannot start it that way now.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; はお使いのアカウント専用にインストールされています。アンインストーラーは管理者権限なしで実行すべきですが、現在 Windows はその方法で起動できません。</translation>
+    </message>
+    <message>
+        <source>Run it with administrator rights anyway? Only do this if you trust the program.</source>
+        <translation>それでも管理者権限で実行しますか？ このプログラムを信頼できる場合にのみ実行してください。</translation>
+    </message>
+    <message>
+        <source>Run as Administrator</source>
+        <translation>管理者として実行</translation>
+    </message>
 </context>
 <context>
     <name>UninstallRowWidget</name>

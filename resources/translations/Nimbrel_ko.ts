@@ -698,6 +698,22 @@ This cannot be undone.</source>
         <translation>선택한 앱 %1개를 제거하시겠습니까?
 이 작업은 되돌릴 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Administrator Rights</source>
+        <translation>관리자 권한</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; was installed for your account only. Its uninstaller should run without administrator rights, but Windows cannot start it that way now.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;은(는) 사용자 계정에만 설치되었습니다. 제거 프로그램은 관리자 권한 없이 실행되어야 하지만 지금은 Windows가 그렇게 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Run it with administrator rights anyway? Only do this if you trust the program.</source>
+        <translation>그래도 관리자 권한으로 실행하시겠습니까? 이 프로그램을 신뢰하는 경우에만 실행하십시오.</translation>
+    </message>
+    <message>
+        <source>Run as Administrator</source>
+        <translation>관리자 권한으로 실행</translation>
+    </message>
 </context>
 <context>
     <name>UninstallRowWidget</name>

@@ -698,6 +698,22 @@ This cannot be undone.</source>
         <translation>%1 geselecteerde apps verwijderen?
 Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
+    <message>
+        <source>Administrator Rights</source>
+        <translation>Beheerdersrechten</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; was installed for your account only. Its uninstaller should run without administrator rights, but Windows cannot start it that way now.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; is alleen voor uw account geïnstalleerd. Het verwijderprogramma zou zonder beheerdersrechten moeten draaien, maar Windows kan het nu niet zo starten.</translation>
+    </message>
+    <message>
+        <source>Run it with administrator rights anyway? Only do this if you trust the program.</source>
+        <translation>Toch uitvoeren met beheerdersrechten? Doe dit alleen als u het programma vertrouwt.</translation>
+    </message>
+    <message>
+        <source>Run as Administrator</source>
+        <translation>Als administrator uitvoeren</translation>
+    </message>
 </context>
 <context>
     <name>UninstallRowWidget</name>

@@ -698,6 +698,22 @@ This cannot be undone.</source>
         <translation>Desinstalar os %1 programas selecionados?
 Esta ação não pode ser desfeita.</translation>
     </message>
+    <message>
+        <source>Administrator Rights</source>
+        <translation>Direitos de administrador</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; was installed for your account only. Its uninstaller should run without administrator rights, but Windows cannot start it that way now.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; foi instalado apenas para a sua conta. O desinstalador deveria ser executado sem direitos de administrador, mas o Windows não consegue iniciá-lo assim agora.</translation>
+    </message>
+    <message>
+        <source>Run it with administrator rights anyway? Only do this if you trust the program.</source>
+        <translation>Executar mesmo assim com direitos de administrador? Faça isso apenas se confiar no programa.</translation>
+    </message>
+    <message>
+        <source>Run as Administrator</source>
+        <translation>Executar como administrador</translation>
+    </message>
 </context>
 <context>
     <name>UninstallRowWidget</name>

@@ -698,6 +698,22 @@ This cannot be undone.</source>
         <translation>Seçili %1 uygulama kaldırılsın mı?
 Bu işlem geri alınamaz.</translation>
     </message>
+    <message>
+        <source>Administrator Rights</source>
+        <translation>Yönetici Hakları</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; was installed for your account only. Its uninstaller should run without administrator rights, but Windows cannot start it that way now.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; yalnızca hesabınız için yüklendi. Kaldırıcısı yönetici hakları olmadan çalışmalıdır, ancak Windows şu anda onu bu şekilde başlatamıyor.</translation>
+    </message>
+    <message>
+        <source>Run it with administrator rights anyway? Only do this if you trust the program.</source>
+        <translation>Yine de yönetici haklarıyla çalıştırılsın mı? Bunu yalnızca programa güveniyorsanız yapın.</translation>
+    </message>
+    <message>
+        <source>Run as Administrator</source>
+        <translation>Yönetici olarak çalıştır</translation>
+    </message>
 </context>
 <context>
     <name>UninstallRowWidget</name>

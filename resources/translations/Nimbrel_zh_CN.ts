@@ -698,6 +698,22 @@ This cannot be undone.</source>
         <translation>要卸载所选的 %1 个应用吗？
 此操作无法撤销。</translation>
     </message>
+    <message>
+        <source>Administrator Rights</source>
+        <translation>管理员权限</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; was installed for your account only. Its uninstaller should run without administrator rights, but Windows cannot start it that way now.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; 仅为您的帐户安装。其卸载程序应在没有管理员权限的情况下运行，但 Windows 目前无法以这种方式启动它。</translation>
+    </message>
+    <message>
+        <source>Run it with administrator rights anyway? Only do this if you trust the program.</source>
+        <translation>仍要以管理员权限运行吗？仅在您信任该程序时才这样做。</translation>
+    </message>
+    <message>
+        <source>Run as Administrator</source>
+        <translation>以管理员身份运行</translation>
+    </message>
 </context>
 <context>
     <name>UninstallRowWidget</name>

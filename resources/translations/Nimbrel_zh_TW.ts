@@ -698,6 +698,22 @@ This cannot be undone.</source>
         <translation>要解除安裝選取的 %1 個應用程式嗎？
 此操作無法復原。</translation>
     </message>
+    <message>
+        <source>Administrator Rights</source>
+        <translation>系統管理員權限</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; was installed for your account only. Its uninstaller should run without administrator rights, but Windows cannot start it that way now.</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; 僅為您的帳戶安裝。其解除安裝程式應在沒有系統管理員權限的情況下執行，但 Windows 目前無法以這種方式啟動它。</translation>
+    </message>
+    <message>
+        <source>Run it with administrator rights anyway? Only do this if you trust the program.</source>
+        <translation>仍要以系統管理員權限執行嗎？僅在您信任該程式時才這樣做。</translation>
+    </message>
+    <message>
+        <source>Run as Administrator</source>
+        <translation>以系統管理員身分執行</translation>
+    </message>
 </context>
 <context>
     <name>UninstallRowWidget</name>

@@ -108,6 +108,7 @@ void InventoryScanner::scanLocation(Hive hive, const wchar_t *path)
             != platform::kSuccess)
             continue;
         InstalledApp app;
+        app.perUser = hive == Hive::CurrentUser;
         if (!readEntry(entry, &app))
             continue;
         m_apps.append(app);

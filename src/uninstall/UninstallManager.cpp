@@ -83,9 +83,9 @@ void UninstallManager::onScanTaskFinished()
 }
 
 bool UninstallManager::uninstallOne(const InstalledApp &app, UninstallHistory &history,
-                                    quint32 waitLimitMs)
+                                    const UninstallRunner &runner)
 {
-    const bool ok = UninstallRunner(waitLimitMs).run(app);
+    const bool ok = runner.run(app);
     if (ok) {
         UninstalledApp entry;
         entry.name = app.name;
@@ -104,7 +104,7 @@ bool UninstallManager::uninstallOne(const InstalledApp &app, UninstallHistory &h
 void UninstallManager::uninstallApp(const InstalledApp &app)
 {
     emit uninstallStarted(app.name);
-    const bool ok = uninstallOne(app, *m_history, m_waitLimitMs);
+    const bool ok = uninstallOne(app, *m_history, UninstallRunner(m_waitLimitMs, m_elevationConsent));
     emit uninstallFinished(app.name, ok);
 }
 
@@ -112,9 +112,9 @@ void UninstallManager::uninstallBatch(const QList<InstalledApp> &apps)
 {
     const std::shared_ptr<UninstallHistory> history = m_history;
     const std::shared_ptr<SignalGuard> guard = m_signalGuard;
-    const quint32 waitLimitMs = m_waitLimitMs;
+    const UninstallRunner runner(m_waitLimitMs, m_elevationConsent);
     // The future is not kept: the task reports through the manager's signals.
-    (void)QtConcurrent::run(QThreadPool::globalInstance(), [apps, history, guard, waitLimitMs] {
+    (void)QtConcurrent::run(QThreadPool::globalInstance(), [apps, history, guard, runner] {
         for (const InstalledApp &app : apps) {
             {
                 QMutexLocker locker(&guard->mutex);
@@ -122,7 +122,7 @@ void UninstallManager::uninstallBatch(const QList<InstalledApp> &apps)
                     return;
                 emit guard->manager->uninstallStarted(app.name);
             }
-            const bool ok = uninstallOne(app, *history, waitLimitMs);
+            const bool ok = uninstallOne(app, *history, runner);
             QMutexLocker locker(&guard->mutex);
             if (!guard->manager)
                 return;

@@ -2,6 +2,7 @@
 
 #include "uninstall/InstalledApp.h"
 #include "uninstall/UninstalledApp.h"
+#include "uninstall/UninstallRunner.h"
 
 #include <QFutureWatcher>
 #include <QList>
@@ -42,6 +43,13 @@ public:
 
     // The longest wait for one uninstaller; five minutes unless a test shortens it.
     void setWaitLimit(quint32 milliseconds) { m_waitLimitMs = milliseconds; }
+    // Asked before a per-user uninstaller runs with administrator rights
+    // because no desktop shell can start it unelevated; called in the thread
+    // of the uninstall (a pool thread for a batch). Unset: never.
+    void setElevationConsent(UninstallRunner::ElevationConsent consent)
+    {
+        m_elevationConsent = std::move(consent);
+    }
 
 signals:
     void refreshFinished();
@@ -55,7 +63,7 @@ private:
     void onScanTaskFinished();
     static QString defaultHistoryFilePath();
     static bool uninstallOne(const InstalledApp &app, UninstallHistory &history,
-                             quint32 waitLimitMs);
+                             const UninstallRunner &runner);
 
     QList<InstalledApp> m_apps;
     QFutureWatcher<QList<InstalledApp>> m_scanWatcher;
@@ -63,4 +71,5 @@ private:
     std::shared_ptr<UninstallHistory> m_history;
     std::shared_ptr<SignalGuard> m_signalGuard;
     quint32 m_waitLimitMs;
+    UninstallRunner::ElevationConsent m_elevationConsent;
 };

@@ -9,12 +9,15 @@
 #include "uninstall/UninstallScanOverlay.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -98,6 +101,17 @@ UninstallPage::UninstallPage(QWidget *parent)
     layout->addWidget(buildBottomBar());
 
     m_overlay = new UninstallScanOverlay(this);
+
+    const QPointer<UninstallPage> page(this);
+    m_manager->setElevationConsent([page](const InstalledApp &app) {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            return page && page->askToRunElevated(app);
+        bool allowed = false;
+        QMetaObject::invokeMethod(
+            page.data(), [page, app] { return page && page->askToRunElevated(app); },
+            Qt::BlockingQueuedConnection, &allowed);
+        return allowed;
+    });
 
     connect(m_manager, &UninstallManager::refreshFinished, this, &UninstallPage::onRefreshFinished,
             Qt::QueuedConnection);
@@ -548,6 +562,23 @@ bool UninstallPage::runResidueDialog(const QList<InstalledApp> &inventory)
 {
     auto *dialog = new ResidueDialog(inventory, this);
     return dialog->exec() == QDialog::Accepted;
+}
+
+bool UninstallPage::askToRunElevated(const InstalledApp &app)
+{
+    QMessageBox box(QMessageBox::Warning, tr("Administrator Rights"),
+                    tr("<b>%1</b> was installed for your account only. Its uninstaller should run "
+                       "without administrator rights, but Windows cannot start it that way now.")
+                        .arg(app.name.toHtmlEscaped()),
+                    QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::RichText);
+    box.setInformativeText(tr("Run it with administrator rights anyway? Only do this if you "
+                              "trust the program."));
+    QPushButton *runButton = box.addButton(tr("Run as Administrator"), QMessageBox::AcceptRole);
+    QPushButton *cancelButton = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(cancelButton);
+    box.exec();
+    return box.clickedButton() == runButton;
 }
 
 bool UninstallPage::runForceRemoveDialog(const InstalledApp &app)

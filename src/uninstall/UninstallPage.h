@@ -62,6 +62,10 @@ private:
     bool runResidueDialog(const QList<UninstalledApp> &history);
     bool runResidueDialog(const QList<InstalledApp> &inventory);
     bool runForceRemoveDialog(const InstalledApp &app);
+    // Whether a per-user program's uninstaller may run with administrator
+    // rights when no desktop shell can start it unelevated (asked in the
+    // interface thread; a batch waits for the answer).
+    bool askToRunElevated(const InstalledApp &app);
     void onCleanResiduesLink();
     void onCleanResiduesButton();
 

@@ -17,39 +17,81 @@ bool installFolderExists(const InstalledApp &app)
         && QDir(WinPath::toHost(app.installLocation)).exists();
 }
 
-// Runs the command and returns whether its exit code reports success.
-bool startAndWait(const UninstallCommand::Command &command, quint32 waitLimitMs)
+// How long a program started without a process handle (through the desktop
+// shell) is looked for before the start counts as having produced nothing.
+constexpr std::uint32_t kFindStartedMs = 10000;
+
+} // namespace
+
+bool UninstallRunner::startAndWait(const InstalledApp &app, const QString &program,
+                                   const QString &parameters) const
 {
     platform::ShellExecuteRequest request;
-    request.mask = platform::kSeeMaskNoCloseProcess | platform::kSeeMaskNoAsync;
+    // The shell expands "%ProgramFiles%\..." of REG_EXPAND_SZ strings and shows
+    // no box of its own when the program is missing: the page reports that.
+    request.mask = platform::kSeeMaskNoCloseProcess | platform::kSeeMaskNoAsync
+        | platform::kSeeMaskDoEnvSubst | platform::kSeeMaskFlagNoUi;
     request.verb = L"open";
-    request.file = command.program.toStdWString();
-    request.parameters = command.parameters().toStdWString();
+    request.file = program.toStdWString();
+    request.parameters = parameters.toStdWString();
     request.show = platform::kSwShowNormal;
 
+    const platform::ProcessClock since = platform::processClockNow();
     platform::ProcessHandle process;
     std::uint32_t lastError = 0;
-    if (!platform::shellExecute(request, &process, &lastError) || !process.isValid()) {
+    std::uint32_t shellProcessId = 0;
+    bool started = false;
+    if (app.perUser) {
+        // Anyone can write a per-user entry: its command never gets the
+        // administrator rights of this process unless the user agrees.
+        started = platform::shellExecuteUnelevated(request, &shellProcessId, &lastError);
+        if (!started && lastError == platform::kDesktopShellUnavailable) {
+            qWarning() << "[UninstallManager] No desktop shell to start a per-user uninstaller unelevated:"
+                       << app.name;
+            if (!m_elevationConsent || !m_elevationConsent(app)) {
+                qDebug() << "[UninstallManager] Not run with administrator rights:" << app.name;
+                return false;
+            }
+            started = platform::shellExecute(request, &process, &lastError);
+        }
+    } else {
+        started = platform::shellExecute(request, &process, &lastError);
+    }
+    if (!started) {
         qWarning() << "[UninstallManager] ShellExecuteEx failed:" << lastError;
         return false;
     }
 
+    // A start without a handle (the desktop shell's, or a program handed to a
+    // running instance) is no failure to start; the program is then looked for
+    // by its image. When nothing is found there is nothing whose end could say
+    // the uninstall happened, and it is not counted as done.
+    platform::ProcessTree tree = process.isValid()
+        ? platform::ProcessTree::follow(std::move(process))
+        : platform::ProcessTree::findStarted(request.file, since, kFindStartedMs, shellProcessId);
+    if (!tree.isValid()) {
+        qWarning() << "[UninstallManager] Started, but no uninstaller process to wait for:" << program;
+        return false;
+    }
+
     qDebug() << "[UninstallManager] Waiting for uninstaller...";
-    const std::uint32_t waitResult = process.wait(waitLimitMs);
+    // Keeps the window's messages flowing; returns when the uninstaller and
+    // every process it started have ended.
+    const std::uint32_t waitResult = tree.wait(m_waitLimitMs);
     std::uint32_t exitCode = 1;
-    if (!process.exitCode(&exitCode))
+    if (!tree.exitCode(&exitCode))
         exitCode = 1;
-    process.close();
+    if (tree.processCount() > 1)
+        qDebug() << "[UninstallManager] Processes followed:" << tree.processCount();
     // After a time-out the code is still the running value, never 0; the
     // uninstaller is left to finish on its own.
     qDebug() << "[UninstallManager] Exit code:" << exitCode << "waitResult:" << waitResult;
-    return UninstallRunner::exitCodeMeansSuccess(command.program, exitCode);
+    return exitCodeMeansSuccess(program, exitCode);
 }
 
-} // namespace
-
-UninstallRunner::UninstallRunner(quint32 waitLimitMs)
+UninstallRunner::UninstallRunner(quint32 waitLimitMs, ElevationConsent elevationConsent)
     : m_waitLimitMs(waitLimitMs)
+    , m_elevationConsent(std::move(elevationConsent))
 {
 }
 
@@ -76,7 +118,7 @@ bool UninstallRunner::run(const InstalledApp &app) const
     // uninstaller: only one that vanished while it ran turns a failure into
     // success (many uninstallers exit non-zero after removing everything).
     const bool folderBefore = installFolderExists(app);
-    if (startAndWait(command, m_waitLimitMs))
+    if (startAndWait(app, command.program, command.parameters()))
         return true;
     if (folderBefore && !installFolderExists(app)) {
         qDebug() << "[UninstallManager] Install dir gone," << "treating as success:" << app.name;

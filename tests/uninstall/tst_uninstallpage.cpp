@@ -14,6 +14,10 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -207,6 +211,7 @@ private slots:
     void scansNeverOverlap();
     void longListKeepsSelectionWhileScrolling();
     void iconsLoadOncePerSession();
+    void perUserUninstallerAsksBeforeRunningElevated();
 
 private:
     void scanAndWait();
@@ -707,6 +712,38 @@ void TestUninstallPage::iconsLoadOncePerSession()
     QCoreApplication::processEvents(); // the page's queued slot, and nothing after it
     QCOMPARE(iconOf(u"Zoom"_s).cacheKey(), zoomIcon);
     QVERIFY(!iconOf(u"Mozilla Firefox"_s).isNull());
+}
+
+// Without a desktop shell to start it unelevated, a per-user program's
+// uninstaller runs with administrator rights only after the page asked;
+// declining leaves the program as it was and reports the failure.
+void TestUninstallPage::perUserUninstallerAsksBeforeRunningElevated()
+{
+    const QString folder = u"C:\\Users\\demo\\AppData\\Local\\Programs\\UserTool"_s;
+    QVERIFY(m_machine->addStandin(u"C:/Users/demo/AppData/Local/Programs/UserTool/unins000.exe"_s,
+                                  u"uninstaller"_s));
+    QVERIFY(m_machine->importReg(regText({key(kUserUninstall + u"\\UserTool"_s, {
+        stringValue(u"DisplayName"_s, u"User Tool"_s),
+        stringValue(u"UninstallString"_s, u"\""_s + folder + u"\\unins000.exe\""_s),
+        stringValue(u"InstallLocation"_s, folder)})})));
+    QDir().mkpath(m_machine->root() + u"/shell"_s);
+    QFile marker(m_machine->root() + u"/shell/no-desktop-shell"_s);
+    QVERIFY(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    scanAndWait();
+
+    ModalAnswers answers({u"Yes"_s, u"Cancel"_s, u"Cancel"_s});
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"No desktop shell"_s));
+    QTest::ignoreMessage(QtWarningMsg, "[UninstallManager] Failed: \"User Tool\"");
+    QTest::mouseClick(buttonWithText(*rowNamed(*m_page, u"User Tool"_s), u"Remove"_s), Qt::LeftButton);
+    QTRY_COMPARE(answers.seen.size(), 3);
+    const ModalAnswers::Seen &question = answers.seen.at(1);
+    QCOMPARE(question.title, u"Administrator Rights"_s);
+    QVERIFY(question.text.startsWith(u"<b>User Tool</b> was installed for your account only."_s));
+    QCOMPARE(question.buttons, (QStringList{u"Run as Administrator"_s, u"Cancel"_s}));
+    QCOMPARE(answers.seen.at(2).title, u"Uninstall Failed"_s);
+    QVERIFY(QFileInfo::exists(m_machine->hostPath(u"C:/Users/demo/AppData/Local/Programs/UserTool/unins000.exe"_s)));
+    QVERIFY(m_page->manager()->history().isEmpty());
 }
 
 NIMBREL_QTEST_MAIN(TestUninstallPage)

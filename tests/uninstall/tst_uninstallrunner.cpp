@@ -110,6 +110,56 @@ bool writeAll(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+// Installs the uninstaller stand-in for a program whose entry lies in the
+// current user's hive, as per-user installers write it.
+bool installUserProgram(MachineFixture &machine, const QString &id, const QString &settings)
+{
+    const QString folder = u"C:/Users/demo/AppData/Local/Programs/"_s + id;
+    const QString windowsFolder = u"C:\\Users\\demo\\AppData\\Local\\Programs\\"_s + id;
+    const QString entryKey = u"HKCU\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\"_s + id;
+    if (!machine.addFile(folder + u"/app.exe"_s, QByteArray("program"))
+        || !machine.addStandin(folder + u"/unins000.exe"_s, u"uninstaller"_s)
+        || !machine.addFile(folder + u"/unins000.exe.ini"_s,
+                            (u"entry="_s + entryKey + u"\n"_s + settings).toUtf8()))
+        return false;
+    return machine.importReg(regText({key(kUserUninstall + u"\\"_s + id, {
+        stringValue(u"DisplayName"_s, id),
+        stringValue(u"UninstallString"_s, u"\""_s + windowsFolder + u"\\unins000.exe\""_s),
+        stringValue(u"InstallLocation"_s, windowsFolder)})}));
+}
+
+InstalledApp userAppFor(const QString &id)
+{
+    const QString folder = u"C:\\Users\\demo\\AppData\\Local\\Programs\\"_s + id;
+    InstalledApp app;
+    app.name = id;
+    app.uninstallString = u"\""_s + folder + u"\\unins000.exe\""_s;
+    app.installLocation = folder;
+    app.tag = u"ok"_s;
+    app.perUser = true;
+    return app;
+}
+
+// The machine's record of started programs: "elevated" or "unelevated", a
+// tab, the file as asked for (one line per start).
+QStringList launchesOf(const MachineFixture &machine, const QString &fileEnding)
+{
+    QStringList found;
+    const QString text = QString::fromUtf8(readAll(machine.root() + u"/shell/launches.log"_s));
+    for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() >= 2 && fields.at(1).endsWith(fileEnding, Qt::CaseInsensitive))
+            found << fields.at(0);
+    }
+    return found;
+}
+
+bool userEntryExists(const QString &id)
+{
+    return keyExists(platform::Hive::CurrentUser,
+                     u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\"_s + id);
+}
+
 // Starts msiexec (the machine's stand-in) as the runner does and returns its exit code.
 std::uint32_t runMsiexec(const QString &parameters)
 {
@@ -156,6 +206,14 @@ private slots:
     void msiexecStandin();
     void batchRunsInOrderAndRecordsSuccesses();
     void batchAndSingleUninstallShareTheHistory();
+
+    void relaunchedCopyDecides_data();
+    void relaunchedCopyDecides();
+    void relaunchedCopyStillRunningTimesOut();
+    void expandableUninstallString();
+    void perUserEntriesStartUnelevated();
+    void perUserWithoutDesktopShellAsksFirst_data();
+    void perUserWithoutDesktopShellAsksFirst();
 };
 
 void TestUninstallRunner::initTestCase()
@@ -651,6 +709,132 @@ void TestUninstallRunner::batchAndSingleUninstallShareTheHistory()
     QVERIFY(batchDone.wait(30000));
     QCOMPARE(manager.history().size(), 7);
     QCOMPARE(UninstallHistory::fromJson(readAll(manager.historyFilePath())).size(), 7);
+}
+
+void TestUninstallRunner::relaunchedCopyDecides_data()
+{
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("copy succeeds") << u"success"_s << true;
+    // The first process exits 0 at once; only the copy knows it failed.
+    QTest::newRow("copy fails") << u"fail"_s << false;
+}
+
+// An uninstaller that copies itself to %TEMP%, starts the copy and exits at
+// once is finished when the copy is, and the copy's code is the outcome: the
+// history is written only then.
+void TestUninstallRunner::relaunchedCopyDecides()
+{
+    QFETCH(QString, result);
+    QFETCH(bool, ok);
+    MachineFixture machine;
+    QVERIFY(installProgram(machine, u"Nsis"_s, u"result=%1\nrelaunch=temp\ndelay-ms=1200\n"_s.arg(result)));
+    UninstallManager manager;
+    QSignalSpy finished(&manager, &UninstallManager::uninstallFinished);
+    if (!ok)
+        QTest::ignoreMessage(QtWarningMsg, "[UninstallManager] Failed: \"Nsis\"");
+    QElapsedTimer timer;
+    timer.start();
+    manager.uninstallApp(appFor(u"Nsis"_s));
+    QVERIFY2(timer.elapsed() >= 1000, "the wait ended with the first process");
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().at(1).toBool(), ok);
+    QCOMPARE(manager.history().size(), ok ? 1 : 0);
+    QCOMPARE(!uninstallEntryExists(u"Nsis"_s), ok);
+    QCOMPARE(!QFileInfo::exists(machine.hostPath(u"C:/Program Files/Nsis"_s)), ok);
+}
+
+void TestUninstallRunner::relaunchedCopyStillRunningTimesOut()
+{
+    MachineFixture machine;
+    QVERIFY(installProgram(machine, u"Nsis"_s, u"result=success\nrelaunch=temp\ndelay-ms=2500\n"_s));
+    UninstallManager manager;
+    manager.setWaitLimit(600);
+    QSignalSpy finished(&manager, &UninstallManager::uninstallFinished);
+    QTest::ignoreMessage(QtWarningMsg, "[UninstallManager] Failed: \"Nsis\"");
+    manager.uninstallApp(appFor(u"Nsis"_s));
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!finished.first().at(1).toBool());
+    QVERIFY(manager.history().isEmpty());
+    // The copy is left to finish its work.
+    QTRY_VERIFY_WITH_TIMEOUT(!uninstallEntryExists(u"Nsis"_s), 15000);
+}
+
+// REG_EXPAND_SZ uninstall strings name their program through a variable.
+void TestUninstallRunner::expandableUninstallString()
+{
+    MachineFixture machine;
+    QVERIFY(installProgram(machine, u"Acme"_s, u"result=success\n"_s));
+    InstalledApp app = appFor(u"Acme"_s);
+    app.uninstallString = u"%ProgramFiles%\\Acme\\unins000.exe /SILENT"_s;
+    UninstallManager manager;
+    QSignalSpy finished(&manager, &UninstallManager::uninstallFinished);
+    manager.uninstallApp(app);
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(finished.first().at(1).toBool());
+    QVERIFY(!uninstallEntryExists(u"Acme"_s));
+}
+
+// A per-user entry, which any program of the user can write, never gets this
+// process's administrator rights; a machine entry keeps them.
+void TestUninstallRunner::perUserEntriesStartUnelevated()
+{
+    MachineFixture machine;
+    QVERIFY(installUserProgram(machine, u"UserTool"_s, u"result=success\ndelay-ms=300\n"_s));
+    QVERIFY(installProgram(machine, u"Acme"_s, u"result=success\n"_s));
+    UninstallManager manager;
+    int asked = 0;
+    manager.setElevationConsent([&asked](const InstalledApp &) { return ++asked, true; });
+    QSignalSpy finished(&manager, &UninstallManager::uninstallFinished);
+    manager.uninstallApp(userAppFor(u"UserTool"_s));
+    manager.uninstallApp(appFor(u"Acme"_s));
+
+    QCOMPARE(finished.size(), 2);
+    // Started by the shell, without a handle: found and waited for all the same.
+    QVERIFY(finished.at(0).at(1).toBool());
+    QVERIFY(finished.at(1).at(1).toBool());
+    QCOMPARE(asked, 0);
+    QCOMPARE(launchesOf(machine, u"\\UserTool\\unins000.exe"_s), QStringList{u"unelevated"_s});
+    QCOMPARE(launchesOf(machine, u"\\Acme\\unins000.exe"_s), QStringList{u"elevated"_s});
+    QVERIFY(!userEntryExists(u"UserTool"_s));
+    QCOMPARE(manager.history().size(), 2);
+}
+
+void TestUninstallRunner::perUserWithoutDesktopShellAsksFirst_data()
+{
+    QTest::addColumn<bool>("allow");
+    QTest::newRow("allowed") << true;
+    QTest::newRow("refused") << false;
+}
+
+// With no desktop shell to start it unelevated, a per-user uninstaller runs
+// with administrator rights only when the user agrees, in a batch as well.
+void TestUninstallRunner::perUserWithoutDesktopShellAsksFirst()
+{
+    QFETCH(bool, allow);
+    MachineFixture machine;
+    QVERIFY(installUserProgram(machine, u"UserTool"_s, u"result=success\n"_s));
+    QVERIFY(writeAll(machine.root() + u"/shell/no-desktop-shell"_s, QByteArray()));
+    UninstallManager manager;
+    std::atomic<int> asked{0};
+    manager.setElevationConsent([&asked, allow](const InstalledApp &app) {
+        if (app.name == u"UserTool"_s)
+            ++asked;
+        return allow;
+    });
+    QSignalSpy finished(&manager, &UninstallManager::uninstallFinished);
+    QSignalSpy batchDone(&manager, &UninstallManager::batchFinished);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"No desktop shell"_s));
+    if (!allow)
+        QTest::ignoreMessage(QtWarningMsg, "[UninstallManager] Failed: \"UserTool\"");
+    manager.uninstallBatch({userAppFor(u"UserTool"_s)});
+    QVERIFY(batchDone.wait(30000));
+    QCOMPARE(asked.load(), 1);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().at(1).toBool(), allow);
+    QCOMPARE(launchesOf(machine, u"\\UserTool\\unins000.exe"_s),
+             allow ? QStringList{u"elevated"_s} : QStringList());
+    QCOMPARE(userEntryExists(u"UserTool"_s), !allow);
 }
 
 NIMBREL_QTEST_MAIN(TestUninstallRunner)

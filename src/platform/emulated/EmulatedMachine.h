@@ -10,6 +10,10 @@
 //   icons/<path below drive_c>.ico  icon of a file that carries no icon itself (fileIcon);
 //                             "<...>,<index>.ico" for another index (negative: a resource id)
 //   shell/indirect-strings.txt     SHLoadIndirectString table: "source<TAB>text" per line
+//   shell/launches.log        every program shellExecute started: "elevated" or
+//                             "unelevated" (through the desktop shell), the file
+//                             as asked for and the parameters, tab-separated
+//   shell/no-desktop-shell    when present, no desktop shell can start programs unelevated
 //   appx/packages.txt              the packaged-app registrations (see PackageCatalog.h)
 //   no-such-drive             a plain file; every non-C: path maps below it
 //   runtime/                  XDG_RUNTIME_DIR of processes on this machine

@@ -245,9 +245,12 @@ std::uint32_t ProcessTree::wait(std::uint32_t timeoutMs)
     const bool infinite = timeoutMs == 0xFFFFFFFFu;
     const std::uint64_t deadline = nowMs() + timeoutMs;
     for (;;) {
-        const bool groupAlive = d->adoptNew();
+        // Ends first, then the scan: a process started just before its
+        // parent ended is seen by the scan that follows the end.
         d->noteEnded();
-        if (d->allEnded() && !groupAlive)
+        const std::size_t known = d->processes.size();
+        const bool groupAlive = d->adoptNew();
+        if (d->allEnded() && !groupAlive && d->processes.size() == known)
             return kWaitObject0;
         const std::uint64_t now = nowMs();
         if (!infinite && now >= deadline)

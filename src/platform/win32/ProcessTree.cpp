@@ -349,9 +349,12 @@ std::uint32_t ProcessTree::wait(std::uint32_t timeoutMs)
     const bool infinite = timeoutMs == INFINITE;
     const ULONGLONG deadline = GetTickCount64() + timeoutMs;
     for (;;) {
-        d->adoptNew();
+        // Ends first, then the scan: a process started just before its
+        // parent ended is seen by the scan that follows the end.
         d->noteEnded();
-        if (d->allEnded() && d->jobIsEmpty())
+        const std::size_t known = d->processes.size();
+        d->adoptNew();
+        if (d->allEnded() && d->processes.size() == known && d->jobIsEmpty())
             return WAIT_OBJECT_0;
         const ULONGLONG now = GetTickCount64();
         if (!infinite && now >= deadline)

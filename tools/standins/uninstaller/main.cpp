@@ -8,6 +8,9 @@
 //                         fail-removed: remove the folder, keep the entry, exit 1
 //   delay-ms=0            wait this long first (a slow uninstaller, when asked)
 //   folder=C:\Program Files\Acme   the folder to remove (default: its own)
+//   relaunch=temp         copy itself (and this file) to a new folder in %TEMP%,
+//                         start the copy with "_?=<its own folder>" and exit 0 at
+//                         once, as NSIS uninstallers do; the copy does the work
 //
 // The entry is removed with the reg stand-in, as a real uninstaller's last step.
 
@@ -19,6 +22,7 @@
 #include "ProgramFolder.h"
 
 #include <cstdlib>
+#include <unistd.h>
 #include <map>
 #include <sstream>
 #include <string>
@@ -59,9 +63,42 @@ bool deleteEntry(const std::wstring &key)
     return process.exitCode(&code) && code == 0;
 }
 
+// Copies the program and its settings to a folder of its own in %TEMP% and
+// starts the copy without waiting for it. 0 when the copy runs.
+int relaunchFromTemp(const std::string &self, const std::wstring &ownFolder)
+{
+    namespace fileops = platform::emulated::fileops;
+    using platform::emulated::fromUtf8;
+    const char *temp = std::getenv("TEMP");
+    if (!temp)
+        return 4;
+    const std::string folder = platform::emulated::toUtf8(platform::hostPath(fromUtf8(temp)))
+        + "/nimbrel-uninstall-" + std::to_string(::getpid());
+    const std::string copy = folder + "/Au_.exe";
+    if (!fileops::makeDirs(folder) || !fileops::copyFile(self, copy)
+        || !fileops::copyFile(self + ".ini", copy + ".ini"))
+        return 4;
+    platform::ShellExecuteRequest request;
+    request.mask = platform::kSeeMaskNoAsync;
+    request.verb = L"open";
+    request.file = platform::windowsPath(fromUtf8(copy));
+    request.parameters = L"\"_?=" + ownFolder + L"\"";
+    return platform::shellExecute(request, nullptr, nullptr) ? 0 : 5;
+}
+
+// The folder a relaunched copy works for ("_?=C:\Program Files\Acme").
+std::wstring relaunchedFor(int argc, char **argv)
+{
+    for (const std::wstring &argument : standin::arguments(argc, argv)) {
+        if (argument.rfind(L"_?=", 0) == 0)
+            return argument.substr(3);
+    }
+    return {};
+}
+
 } // namespace
 
-int main(int, char **)
+int main(int argc, char **argv)
 {
     if (!standin::attachMachine("uninstaller"))
         return 1;
@@ -70,9 +107,13 @@ int main(int, char **)
     const std::string self = platform::emulated::fileops::executablePath();
     std::map<std::string, std::string> settings = readSettings(self + ".ini");
     const std::string result = settings.count("result") ? settings["result"] : "success";
-    const std::wstring folder = settings.count("folder")
-        ? fromUtf8(settings["folder"])
-        : platform::windowsPath(fromUtf8(platform::emulated::fileops::parentOf(self)));
+    const std::wstring copyFor = relaunchedFor(argc, argv);
+    const std::wstring ownFolder = copyFor.empty()
+        ? platform::windowsPath(fromUtf8(platform::emulated::fileops::parentOf(self)))
+        : copyFor;
+    if (copyFor.empty() && settings["relaunch"] == "temp")
+        return relaunchFromTemp(self, ownFolder);
+    const std::wstring folder = settings.count("folder") ? fromUtf8(settings["folder"]) : ownFolder;
     const std::wstring entry = fromUtf8(settings["entry"]);
 
     if (settings.count("delay-ms"))
