@@ -8,6 +8,8 @@
 
 #include <tlhelp32.h>
 
+#include "KernelHandles.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -15,15 +17,8 @@ namespace platform {
 
 namespace {
 
-using KernelHandle = win32::UniqueResource<win32::NullHandleTraits<HANDLE, CloseHandle>>;
-
-struct SnapshotTraits
-{
-    using Handle = HANDLE;
-    static Handle invalid() { return INVALID_HANDLE_VALUE; }
-    static void close(Handle handle) { CloseHandle(handle); }
-};
-using SnapshotHandle = win32::UniqueResource<SnapshotTraits>;
+using win32::KernelHandle;
+using win32::SnapshotHandle;
 
 constexpr DWORD kFollowAccess = SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION;
 constexpr DWORD kPollMs = 100;

@@ -9,6 +9,8 @@
 #include <shellapi.h>
 #include <tlhelp32.h>
 
+#include "KernelHandles.h"
+
 namespace platform {
 
 static_assert(processAccess::Terminate == PROCESS_TERMINATE);
@@ -24,21 +26,8 @@ static_assert(kSeeMaskNoCloseProcess == SEE_MASK_NOCLOSEPROCESS
 static_assert(sizeof(SHELLEXECUTEINFOW) == 112 && sizeof(PROCESSENTRY32W) == 568);
 #endif
 
-namespace {
-
-using KernelHandle = win32::UniqueResource<win32::NullHandleTraits<HANDLE, CloseHandle>>;
-
-// CreateToolhelp32Snapshot reports failure as INVALID_HANDLE_VALUE, not NULL.
-struct SnapshotTraits
-{
-    using Handle = HANDLE;
-    static Handle invalid() { return INVALID_HANDLE_VALUE; }
-    static void close(Handle handle) { CloseHandle(handle); }
-};
-
-using SnapshotHandle = win32::UniqueResource<SnapshotTraits>;
-
-} // namespace
+using win32::KernelHandle;
+using win32::SnapshotHandle;
 
 std::optional<std::vector<ProcessEntry>> processSnapshot()
 {

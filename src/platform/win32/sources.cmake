@@ -4,6 +4,7 @@ set(NIMBREL_PLATFORM_BACKEND_SOURCES
     Registry.cpp
     Processes.cpp
     NativeProcess.h
+    KernelHandles.h
     ProcessTree.cpp
     DesktopShell.cpp
     ComScope.h
