@@ -417,8 +417,12 @@ void UninstallPage::onChipClicked(QPushButton *chip, const QString &tag)
     onFilterChanged(tag);
 }
 
-void UninstallPage::onUninstallRequested(const InstalledApp &app)
+void UninstallPage::onUninstallRequested(const InstalledApp &requested)
 {
+    // The request refers to a row's own copy; the dialogs and the uninstall
+    // below run event loops (the wait keeps the window's messages flowing), in
+    // which the list may give that row to another program. Keep our own.
+    const InstalledApp app = requested;
     if (app.tag != InstalledAppTag::NoUninstaller && !app.uninstallString.isEmpty()) {
         // The name comes from the registry: shown as it stands, never read as
         // markup (the static question() would guess rich text from a "<").

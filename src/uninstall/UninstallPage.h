@@ -51,7 +51,7 @@ private:
     QWidget *buildBottomBar();
 
     void onChipClicked(QPushButton *chip, const QString &tag);
-    void onUninstallRequested(const InstalledApp &app);
+    void onUninstallRequested(const InstalledApp &requested);
     void rebuildList();
     void applyFilters();
     void updateBottomBar();
