@@ -1,0 +1,250 @@
+#include "browserext/BrowserExtRemover.h"
+
+#include "browserext/BrowserRoots.h"
+#include "browserext/ChromiumPreferences.h"
+#include "browserext/FirefoxAddons.h"
+#include "browserext/ProfileFiles.h"
+#include "core/FileLinks.h"
+#include "core/PathNames.h"
+#include "core/SafeRemover.h"
+#include "core/WinPath.h"
+#include "platform/Processes.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr std::uint32_t kKilledExitCode = 1;
+constexpr std::uint32_t kKillSettleMs = 800;
+
+// Paths in error texts are shown to the user, in the form Windows gives them.
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(WinPath::toWindows(path));
+}
+
+bool exists(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QString unsafeIdError(const QString &id)
+{
+    return QStringLiteral("Extension id is not a single folder name: ") + id;
+}
+
+// Removes path through the link-safe removal; false adds the error.
+bool removePath(const QString &path, QStringList *errors)
+{
+    if (SafeRemover::removeTree(path))
+        return true;
+    errors->append(QStringLiteral("Cannot delete ") + shown(path));
+    return false;
+}
+
+enum class PatchOutcome { Failed, Unchanged, Written };
+
+PatchOutcome patchFile(const QString &filePath, const QString &id)
+{
+    QByteArray text;
+    if (!ProfileFiles::read(filePath, &text))
+        return PatchOutcome::Failed;
+    const ChromiumPreferences::Patch patch = ChromiumPreferences::disableExtension(text, id);
+    if (!patch.valid)
+        return PatchOutcome::Failed;
+    if (!patch.changed)
+        return PatchOutcome::Unchanged;
+    return ProfileFiles::write(filePath, patch.text) ? PatchOutcome::Written : PatchOutcome::Failed;
+}
+
+template<typename Match>
+void forEachProcessOf(const QString &browser, Match match)
+{
+    const QString exe = BrowserExtRemover::executableName(browser);
+    if (exe.isEmpty())
+        return;
+    const auto snapshot = platform::processSnapshot();
+    if (!snapshot)
+        return;
+    for (const platform::ProcessEntry &entry : *snapshot) {
+        if (QString::fromStdWString(entry.exeFile).compare(exe, Qt::CaseInsensitive) == 0) {
+            if (!match(entry))
+                return;
+        }
+    }
+}
+
+} // namespace
+
+BrowserExtRemover::Result BrowserExtRemover::remove(const BrowserExt &ext)
+{
+    if (ext.browser == BrowserNames::firefox())
+        return removeFirefox(ext);
+    return removeChromium(ext);
+}
+
+QString BrowserExtRemover::executableName(const QString &browser)
+{
+    if (browser == BrowserNames::chrome())
+        return QStringLiteral("chrome.exe");
+    if (browser == BrowserNames::edge())
+        return QStringLiteral("msedge.exe");
+    if (browser == BrowserNames::firefox())
+        return QStringLiteral("firefox.exe");
+    return QString();
+}
+
+QStringList BrowserExtRemover::findProfiles(const QString &root)
+{
+    return BrowserRoots::chromiumProfiles(root);
+}
+
+bool BrowserExtRemover::patchPreferences(const QString &filePath, const QString &id)
+{
+    return patchFile(filePath, id) != PatchOutcome::Failed;
+}
+
+BrowserExtRemover::Result BrowserExtRemover::outcome(bool removed, const QStringList &errors,
+                                                     const QString &notFound)
+{
+    Result result;
+    result.success = removed;
+    if (!removed)
+        result.error = errors.isEmpty() ? notFound : errors.join(QLatin1Char('\n'));
+    return result;
+}
+
+BrowserExtRemover::Result BrowserExtRemover::removeChromium(const BrowserExt &ext)
+{
+    QStringList profiles;
+    for (const QString &root : BrowserRoots::chromiumRoots(ext.browser)) {
+        profiles = findProfiles(root);
+        if (!profiles.isEmpty())
+            break;
+    }
+    if (profiles.isEmpty()) {
+        Result result;
+        result.error = QStringLiteral("%1 profile directory not found (tried: %2)")
+                           .arg(ext.browser, shown(BrowserRoots::chromiumCandidates(ext.browser).value(0)));
+        return result;
+    }
+
+    // The id names a folder to delete: one that is not a single plain name
+    // could lead out of Extensions. Its preferences entries are still edited.
+    const bool safeId = PathNames::isSafeComponent(ext.id);
+    bool removed = false;
+    QStringList errors;
+    if (!safeId)
+        errors.append(unsafeIdError(ext.id));
+    for (const QString &profile : profiles) {
+        const QString folder = profile + QStringLiteral("/Extensions/") + ext.id;
+        if (safeId && exists(folder) && removePath(folder, &errors)) {
+            removed = true;
+            qDebug() << "[Remover] Deleted extension dir:" << folder;
+        }
+        for (const QString &name : {QStringLiteral("Preferences"), QStringLiteral("Secure Preferences")}) {
+            const QString file = profile + QLatin1Char('/') + name;
+            if (!exists(file))
+                continue;
+            // Only a file that really held the extension counts: one without
+            // its entry says nothing about whether it was removed.
+            const PatchOutcome patched = patchFile(file, ext.id);
+            if (patched == PatchOutcome::Written)
+                removed = true;
+            else if (patched == PatchOutcome::Failed)
+                errors.append(QStringLiteral("Cannot patch ") + shown(file));
+        }
+    }
+    return outcome(removed, errors, QStringLiteral("Extension not found in any profile"));
+}
+
+// APPDATA; without it, the first folder holding "Mozilla" at or up to five
+// levels above this application's own data folder.
+QString BrowserExtRemover::firefoxProfilesDir()
+{
+    QString base = qEnvironmentVariable("APPDATA");
+    if (base.isEmpty()) {
+        QDir dir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        for (int up = 0; up < 5 && !dir.exists(QStringLiteral("Mozilla")); ++up)
+            dir.setPath(QDir::cleanPath(dir.absolutePath() + QStringLiteral("/..")));
+        base = dir.absolutePath();
+    }
+    return QDir::cleanPath(base + QStringLiteral("/Mozilla/Firefox/Profiles"));
+}
+
+BrowserExtRemover::Result BrowserExtRemover::removeFirefox(const BrowserExt &ext)
+{
+    const QString profilesDir = firefoxProfilesDir();
+    const QFileInfo profilesInfo(profilesDir);
+    if (!profilesInfo.isDir() || FileLinks::isLink(profilesInfo)) {
+        Result result;
+        result.error = QStringLiteral("Firefox profiles directory not found");
+        return result;
+    }
+
+    // The id comes from extensions.json and names a folder and a file to
+    // delete: only a single plain name may; the database entry still goes.
+    const bool safeId = PathNames::isSafeComponent(ext.id);
+    bool removed = false;
+    QStringList errors;
+    if (!safeId)
+        errors.append(unsafeIdError(ext.id));
+    for (const QFileInfo &profile : BrowserRoots::subfolders(profilesDir)) {
+        const QString database = profile.filePath() + QStringLiteral("/extensions.json");
+        QByteArray text;
+        if (ProfileFiles::read(database, &text)) {
+            const FirefoxAddons::Removal removal = FirefoxAddons::withoutAddon(text, ext.id);
+            if (removal.dropped > 0) {
+                if (ProfileFiles::write(database, removal.text)) {
+                    removed = true;
+                    qDebug() << "[Remover] Removed entry from Firefox extensions.json in" << profile.fileName();
+                } else {
+                    errors.append(QStringLiteral("Cannot write ") + shown(database));
+                }
+            }
+        }
+
+        const QString extensionsDir = profile.filePath() + QStringLiteral("/extensions");
+        if (!safeId || FileLinks::isLink(QFileInfo(extensionsDir)))
+            continue;
+        // An add-on left as a folder or a packed .xpi comes back on the next
+        // start, so a deletion that failed is reported, not counted.
+        for (const QString &path : {extensionsDir + QLatin1Char('/') + ext.id,
+                                    extensionsDir + QLatin1Char('/') + ext.id + QStringLiteral(".xpi")}) {
+            if (exists(path) && removePath(path, &errors))
+                removed = true;
+        }
+    }
+    return outcome(removed, errors, QStringLiteral("Extension not found in any Firefox profile"));
+}
+
+bool BrowserExtRemover::isBrowserRunning(const QString &browser)
+{
+    bool running = false;
+    forEachProcessOf(browser, [&running](const platform::ProcessEntry &) {
+        running = true;
+        return false;
+    });
+    return running;
+}
+
+int BrowserExtRemover::killBrowserProcesses(const QString &browser)
+{
+    int killed = 0;
+    forEachProcessOf(browser, [&killed](const platform::ProcessEntry &entry) {
+        const platform::ProcessHandle process =
+            platform::ProcessHandle::open(platform::processAccess::Terminate, entry.processId);
+        if (process.isValid()) {
+            process.terminate(kKilledExitCode);
+            ++killed;
+        }
+        return true;
+    });
+    if (killed > 0)
+        platform::sleepFor(kKillSettleMs);
+    return killed;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "browserext/BrowserExt.h"
+
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+// Removes one extension the scanner found from the browser's profile files,
+// and finds and ends the browser's processes, which must not run meanwhile (a
+// running browser writes its files back). Chrome and Edge: the extension's
+// folder goes and the preferences mark it disabled; Firefox: the add-on
+// leaves the add-on database and its files go. Stateless and synchronous.
+class BrowserExtRemover
+{
+public:
+    struct Result
+    {
+        bool success = false;
+        QString error; // empty on success; reasons joined by "\n"
+    };
+
+    static Result remove(const BrowserExt &ext);
+
+    static bool isBrowserRunning(const QString &browser);
+    // The number of processes it terminated; waits 800 ms for them to go when any were.
+    static int killBrowserProcesses(const QString &browser);
+    // "chrome.exe", "msedge.exe", "firefox.exe"; empty for any other browser.
+    static QString executableName(const QString &browser);
+
+    static QStringList findProfiles(const QString &root);
+    static bool patchPreferences(const QString &filePath, const QString &id);
+
+private:
+    static Result removeChromium(const BrowserExt &ext);
+    static Result removeFirefox(const BrowserExt &ext);
+    static QString firefoxProfilesDir();
+    static Result outcome(bool removed, const QStringList &errors, const QString &notFound);
+};
+
+Q_DECLARE_METATYPE(BrowserExtRemover::Result)

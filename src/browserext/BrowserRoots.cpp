@@ -1,0 +1,82 @@
+#include "browserext/BrowserRoots.h"
+
+#include "browserext/BrowserExt.h"
+#include "core/FileLinks.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace BrowserRoots {
+
+namespace {
+
+QStringList channelSuffixes(const QString &browser)
+{
+    if (browser == BrowserNames::chrome())
+        return {QStringLiteral("/Google/Chrome/User Data"), QStringLiteral("/Google/Chrome Beta/User Data"),
+                QStringLiteral("/Google/Chrome Dev/User Data"), QStringLiteral("/Google/Chrome SxS/User Data")};
+    return {QStringLiteral("/Microsoft/Edge/User Data"), QStringLiteral("/Microsoft/Edge Beta/User Data"),
+            QStringLiteral("/Microsoft/Edge Dev/User Data"), QStringLiteral("/Microsoft/Edge SxS/User Data")};
+}
+
+} // namespace
+
+QStringList chromiumCandidates(const QString &browser)
+{
+    const QStringList bases = {qEnvironmentVariable("LOCALAPPDATA"),
+                               QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)};
+    QStringList candidates;
+    for (const QString &base : bases) {
+        if (base.isEmpty())
+            continue;
+        for (const QString &suffix : channelSuffixes(browser))
+            candidates.append(base + suffix);
+    }
+    return candidates;
+}
+
+QStringList chromiumRoots(const QString &browser)
+{
+    QStringList roots;
+    for (const QString &candidate : chromiumCandidates(browser)) {
+        const QString root = QDir::cleanPath(candidate);
+        if (!roots.contains(root))
+            roots.append(root);
+    }
+    return roots;
+}
+
+QFileInfoList subfolders(const QString &folder)
+{
+    QFileInfoList result;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        if (!FileLinks::isLink(entry))
+            result.append(entry);
+    }
+    return result;
+}
+
+QStringList chromiumProfiles(const QString &root)
+{
+    QStringList profiles;
+    const QFileInfo rootInfo(root);
+    if (!rootInfo.isDir() || FileLinks::isLink(rootInfo))
+        return profiles;
+    for (const QFileInfo &folder : subfolders(root)) {
+        const QFileInfo extensions(folder.filePath() + QStringLiteral("/Extensions"));
+        if (extensions.isDir() && !FileLinks::isLink(extensions))
+            profiles.append(folder.filePath());
+    }
+    return profiles;
+}
+
+QString firefoxProfilesDir()
+{
+    const QString base = qEnvironmentVariable("APPDATA");
+    return base.isEmpty() ? QString() : base + QStringLiteral("/Mozilla/Firefox/Profiles");
+}
+
+} // namespace BrowserRoots

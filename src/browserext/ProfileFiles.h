@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+// Reading and rewriting the files browsers own in their profiles.
+namespace ProfileFiles {
+
+// Larger profile files are treated as unreadable: real ones stay far below,
+// and a hostile one must not make the program read gigabytes into memory.
+inline constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
+
+// The whole file; false when it cannot be opened, is a link, or is larger than kMaxFileSize.
+bool read(const QString &path, QByteArray *content);
+
+// Replaces the file's content all or nothing (see AtomicFileWriter); a link is
+// never written through. False, with the file unchanged, on any failure.
+bool write(const QString &path, const QByteArray &content);
+
+// text parsed as a JSON object (a UTF-8 byte order mark is allowed); ok
+// false, with an empty object, for anything else.
+QJsonObject parseObject(const QByteArray &text, bool *ok = nullptr);
+
+} // namespace ProfileFiles

@@ -1,0 +1,393 @@
+// The remover on profiles written into a test machine: which channel it
+// treats, what it reports, what it leaves of the browsers' files (byte for
+// byte), hostile ids, and the process routines on stand-in browsers.
+
+#include "BrowserProfiles.h"
+#include "TestSuites.h"
+
+#include "browserext/BrowserExtRemover.h"
+#include "support/CanaryFiles.h"
+#include "support/MachineFixture.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kId = QStringLiteral("aaaabbbbccccddddeeeeffffgggghhhh");
+
+BrowserExt chromeExt(const QString &id = kId)
+{
+    BrowserExt ext;
+    ext.browser = BrowserNames::chrome();
+    ext.id = id;
+    ext.name = QStringLiteral("Ad Stop");
+    return ext;
+}
+
+BrowserExt firefoxExt(const QString &id)
+{
+    BrowserExt ext;
+    ext.browser = BrowserNames::firefox();
+    ext.id = id;
+    return ext;
+}
+
+QByteArray settingsWith(const QByteArray &entries)
+{
+    return R"({"browser":{"x":1},"extensions":{"settings":{)" + entries + R"(}},"zoom":1.50})";
+}
+
+bool existsIn(MachineFixture &machine, const QString &windowsPath)
+{
+    return QFileInfo::exists(machine.hostPath(windowsPath));
+}
+
+} // namespace
+
+class TestBrowserExtRemover : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstChannelWithProfilesIsTreated();
+    void chromiumOutcomes_data();
+    void chromiumOutcomes();
+    void preferencesEditKeepsEveryOtherByte_data();
+    void preferencesEditKeepsEveryOtherByte();
+    void pinOnlyFileIsNotRewritten();
+    void hostileChromiumIdTouchesNoFolder();
+    void firefoxOutcomes_data();
+    void firefoxOutcomes();
+    void firefoxDatabaseKeepsOtherEntriesByteForByte_data();
+    void firefoxDatabaseKeepsOtherEntriesByteForByte();
+    void hostileFirefoxIdOnlyLeavesTheDatabase();
+    void browserProcesses();
+};
+
+void TestBrowserExtRemover::firstChannelWithProfilesIsTreated()
+{
+    MachineFixture machine;
+    BrowserProfiles profiles(machine);
+    QVERIFY(profiles.addChromeExtension(BrowserProfiles::chromeBeta, kId, u"1_0"_s, "{}"));
+    // Stable has a root but no profile: Beta's is used.
+    QVERIFY(profiles.addDir(u"C:/Users/demo/AppData/Local/Google/Chrome/User Data/System Profile"_s));
+    BrowserExtRemover::Result result = BrowserExtRemover::remove(chromeExt());
+    QVERIFY2(result.success, qPrintable(result.error));
+    QVERIFY(!existsIn(machine, BrowserProfiles::chromeBeta + u"/Extensions/"_s + kId));
+
+    QVERIFY(profiles.addChromeExtension(BrowserProfiles::chromeBeta, kId, u"1_0"_s, "{}"));
+    QVERIFY(profiles.addChromeExtension(BrowserProfiles::chromeDefault, kId, u"1_0"_s, "{}"));
+    QVERIFY(profiles.addChromeExtension(BrowserProfiles::chromeProfile1, kId, u"1_0"_s, "{}"));
+    result = BrowserExtRemover::remove(chromeExt());
+    QVERIFY(result.success);
+    QVERIFY(!existsIn(machine, BrowserProfiles::chromeDefault + u"/Extensions/"_s + kId));
+    QVERIFY(!existsIn(machine, BrowserProfiles::chromeProfile1 + u"/Extensions/"_s + kId));
+    QVERIFY(existsIn(machine, BrowserProfiles::chromeBeta + u"/Extensions/"_s + kId));
+
+    // Edge is looked up under Edge's roots only.
+    BrowserExt edge = chromeExt();
+    edge.browser = BrowserNames::edge();
+    result = BrowserExtRemover::remove(edge);
+    QVERIFY(!result.success);
+    QCOMPARE(result.error, QStringLiteral("Microsoft Edge profile directory not found (tried: "
+                                          "C:\\Users\\demo\\AppData\\Local\\Microsoft\\Edge\\User Data)"));
+}
+
+void TestBrowserExtRemover::chromiumOutcomes_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QByteArray>("preferences"); // empty: no file
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray entry = settingsWith(R"("aaaabbbbccccddddeeeeffffgggghhhh":{"state":1})");
+    const QByteArray other = settingsWith(R"("other":{"state":1})");
+    const QString cannotPatch = QStringLiteral(
+        "Cannot patch C:\\Users\\demo\\AppData\\Local\\Google\\Chrome\\User Data\\Default\\Preferences");
+    QTest::newRow("folder and entry") << true << entry << true << u""_s;
+    QTest::newRow("folder only") << true << QByteArray() << true << u""_s;
+    QTest::newRow("folder gone, entry left: disabled") << false << entry << true << u""_s;
+    QTest::newRow("neither") << false << other << false << u"Extension not found in any profile"_s;
+    QTest::newRow("Preferences not JSON") << false << QByteArray("{\"extensions\":") << false << cannotPatch;
+    QTest::newRow("Preferences not an object") << false << QByteArray("[1,2]") << false << cannotPatch;
+    QTest::newRow("Preferences not JSON, folder deleted") << true << QByteArray("{") << true << u""_s;
+}
+
+void TestBrowserExtRemover::chromiumOutcomes()
+{
+    QFETCH(bool, folder);
+    QFETCH(QByteArray, preferences);
+    QFETCH(bool, success);
+    QFETCH(QString, error);
+    MachineFixture machine;
+    BrowserProfiles profiles(machine);
+    QVERIFY(profiles.addDir(BrowserProfiles::chromeDefault + u"/Extensions"_s));
+    if (folder)
+        QVERIFY(profiles.addChromeExtension(BrowserProfiles::chromeDefault, kId, u"1_0"_s, "{}"));
+    if (!preferences.isEmpty())
+        QVERIFY(profiles.addFile(BrowserProfiles::chromeDefault + u"/Preferences"_s, preferences));
+
+    const BrowserExtRemover::Result result = BrowserExtRemover::remove(chromeExt());
+    QCOMPARE(result.success, success);
+    QCOMPARE(result.error, error);
+    QVERIFY(!existsIn(machine, BrowserProfiles::chromeDefault + u"/Extensions/"_s + kId));
+    QVERIFY(existsIn(machine, BrowserProfiles::chromeDefault + u"/Extensions"_s));
+    if (!success && !preferences.isEmpty())
+        QCOMPARE(profiles.read(BrowserProfiles::chromeDefault + u"/Preferences"_s), preferences);
+}
+
+void TestBrowserExtRemover::preferencesEditKeepsEveryOtherByte_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+
+    const char *id = "aaaabbbbccccddddeeeeffffgggghhhh";
+    auto entries = [id](const char *mine, const char *others) {
+        return settingsWith(QByteArray(others) + "\"" + id + "\":" + mine);
+    };
+    QTest::newRow("list gets 1 added")
+        << entries(R"({"disable_reasons":[4],"state":1,"path":"a\/b","v":1.0e2})", "")
+        << entries(R"({"disable_reasons":[4,1],"state":0,"path":"a\/b","v":1.0e2})", "");
+    QTest::newRow("empty list") << entries(R"({"disable_reasons":[],"state":1})", "")
+                                << entries(R"({"disable_reasons":[1],"state":0})", "");
+    QTest::newRow("list holding 1 stays") << entries(R"({"disable_reasons":[1,8],"state":0})", "")
+                                          << entries(R"({"disable_reasons":[1,8],"state":0})", "");
+    QTest::newRow("integer becomes 1") << entries(R"({"disable_reasons":8,"state":1})", "")
+                                       << entries(R"({"disable_reasons":1,"state":0})", "");
+    QTest::newRow("none, others use lists")
+        << entries(R"({"location":2})", R"("o":{"disable_reasons":[]},"p":{"disable_reasons":2},)")
+        << entries(R"({"state":0,"disable_reasons":[1],"location":2})",
+                   R"("o":{"disable_reasons":[]},"p":{"disable_reasons":2},)");
+    QTest::newRow("none, others use integers")
+        << entries(R"({"location":2})", R"("o":{"disable_reasons":0},)")
+        << entries(R"({"state":0,"disable_reasons":1,"location":2})", R"("o":{"disable_reasons":0},)");
+    QTest::newRow("none anywhere: list") << entries("{}", R"("o":{"state":1},)")
+                                         << entries(R"({"state":0,"disable_reasons":[1]})", R"("o":{"state":1},)");
+    QTest::newRow("entry not an object") << entries("7", "")
+                                         << entries(R"({"state":0,"disable_reasons":[1]})", "");
+    QTest::newRow("pin removed with the entry")
+        << QByteArray(R"({"extensions":{"pinned_extensions":["x","aaaabbbbccccddddeeeeffffgggghhhh"],)"
+                      R"("settings":{"aaaabbbbccccddddeeeeffffgggghhhh":{"state":1,"disable_reasons":[]}}}})")
+        << QByteArray(R"({"extensions":{"pinned_extensions":["x"],)"
+                      R"("settings":{"aaaabbbbccccddddeeeeffffgggghhhh":{"state":0,"disable_reasons":[1]}}}})");
+    QTest::newRow("pretty, CRLF, byte order mark, unicode")
+        << QByteArray("\xEF\xBB\xBF{\r\n   \"a\": \"\xC3\xA9\\u00e9\",\r\n   \"extensions\": {\r\n      \"settings\": {\r\n"
+                      "         \"aaaabbbbccccddddeeeeffffgggghhhh\": {\r\n            \"state\": 1,\r\n"
+                      "            \"disable_reasons\": [ ]\r\n         }\r\n      }\r\n   }\r\n}\r\n")
+        << QByteArray("\xEF\xBB\xBF{\r\n   \"a\": \"\xC3\xA9\\u00e9\",\r\n   \"extensions\": {\r\n      \"settings\": {\r\n"
+                      "         \"aaaabbbbccccddddeeeeffffgggghhhh\": {\r\n            \"state\": 0,\r\n"
+                      "            \"disable_reasons\": [ 1]\r\n         }\r\n      }\r\n   }\r\n}\r\n");
+}
+
+void TestBrowserExtRemover::preferencesEditKeepsEveryOtherByte()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    MachineFixture machine;
+    BrowserProfiles profiles(machine);
+    QVERIFY(profiles.addDir(BrowserProfiles::chromeDefault + u"/Extensions"_s));
+    QVERIFY(profiles.addFile(BrowserProfiles::chromeDefault + u"/Preferences"_s, before));
+    QVERIFY(profiles.addFile(BrowserProfiles::chromeDefault + u"/Secure Preferences"_s, before));
+
+    const BrowserExtRemover::Result result = BrowserExtRemover::remove(chromeExt());
+    QVERIFY2(result.success, qPrintable(result.error));
+    QCOMPARE(profiles.read(BrowserProfiles::chromeDefault + u"/Preferences"_s), after);
+    QCOMPARE(profiles.read(BrowserProfiles::chromeDefault + u"/Secure Preferences"_s), after);
+    // Nothing is left beside the files from the atomic rewrite.
+    QCOMPARE(QDir(machine.hostPath(BrowserProfiles::chromeDefault)).entryList(QDir::Files).size(), 2);
+}
+
+void TestBrowserExtRemover::pinOnlyFileIsNotRewritten()
+{
+    MachineFixture machine;
+    BrowserProfiles profiles(machine);
+    const QByteArray pinned = R"({"extensions":{"pinned_extensions":["aaaabbbbccccddddeeeeffffgggghhhh"]}})";
+    QVERIFY(profiles.addChromeExtension(BrowserProfiles::chromeDefault, kId, u"1_0"_s, "{}"));
+    QVERIFY(profiles.addFile(BrowserProfiles::chromeDefault + u"/Preferences"_s, pinned));
+    QVERIFY(BrowserExtRemover::patchPreferences(machine.hostPath(BrowserProfiles::chromeDefault + u"/Preferences"_s),
+                                                kId));
+    QVERIFY(BrowserExtRemover::remove(chromeExt()).success);
+    QCOMPARE(profiles.read(BrowserProfiles::chromeDefault + u"/Preferences"_s), pinned);
+    QVERIFY(!BrowserExtRemover::patchPreferences(machine.hostPath(u"C:/Users/demo/missing"_s), kId));
+}
+
+void TestBrowserExtRemover::hostileChromiumIdTouchesNoFolder()
+{
+    MachineFixture machine;
+    BrowserProfiles profiles(machine);
+    CanaryFiles canaries;
+    QVERIFY(!canaries.plantIn(machine.hostPath(u"C:/Users/demo/AppData/Local/Google/Chrome/User Data/Default"_s))
+                 .isEmpty());
+    QVERIFY(!canaries.plantIn(machine.hostPath(u"C:/Users/demo/Documents"_s)).isEmpty());
+    QVERIFY(profiles.addChromeExtension(BrowserProfiles::chromeDefault, u"a"_s, u"1_0"_s, "{}"));
+    const QString hostile = QStringLiteral("../../../../../../Documents");
+    QVERIFY(profiles.addFile(BrowserProfiles::chromeDefault + u"/Preferences"_s,
+                             settingsWith(R"("../../../../../../Documents":{"state":1})")));
+
+    BrowserExtRemover::Result result = BrowserExtRemover::remove(chromeExt(hostile));
+    // The entry is still disabled; no folder was looked at.
+    QVERIFY(result.success);
+    QVERIFY(profiles.read(BrowserProfiles::chromeDefault + u"/Preferences"_s).contains(R"("state":0)"));
+    for (const QString &id : {QStringLiteral(".."), QStringLiteral("a/../.."), QStringLiteral("C:"),
+                              QString(), QStringLiteral("a\\..\\..")}) {
+        result = BrowserExtRemover::remove(chromeExt(id));
+        QVERIFY2(!result.success, qPrintable(id));
+        QVERIFY(result.error.startsWith(QStringLiteral("Extension id is not a single folder name: ")));
+    }
+    QVERIFY2(canaries.allIntact(), qPrintable(canaries.damaged().join(u", "_s)));
+    QVERIFY(existsIn(machine, BrowserProfiles::chromeDefault + u"/Extensions/a/1_0/manifest.json"_s));
+}
+
+void TestBrowserExtRemover::firefoxOutcomes_data()
+{
+    QTest::addColumn<QByteArray>("database"); // empty: no extensions.json
+    QTest::addColumn<QStringList>("files");   // inside the profile's u"extensions"_s
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("error");
+
+    const QByteArray listed = R"({"schemaVersion":37,"addons":[{"id":"ad@x","type":"extension"}]})";
+    const QByteArray unlisted = R"({"schemaVersion":37,"addons":[{"id":"other@x","type":"extension"}]})";
+    QTest::newRow("entry and xpi") << listed << QStringList{u"ad@x.xpi"_s} << true << u""_s;
+    QTest::newRow("entry only") << listed << QStringList{} << true << u""_s;
+    QTest::newRow("xpi only") << unlisted << QStringList{u"ad@x.xpi"_s} << true << u""_s;
+    QTest::newRow("unpacked folder") << unlisted << QStringList{u"ad@x/manifest.json"_s} << true << u""_s;
+    QTest::newRow("nowhere") << unlisted << QStringList{u"other@x.xpi"_s} << false
+                             << u"Extension not found in any Firefox profile"_s;
+    QTest::newRow("database not JSON") << QByteArray("{\"addons\":[") << QStringList{} << false
+                                       << u"Extension not found in any Firefox profile"_s;
+    QTest::newRow("no database, xpi") << QByteArray() << QStringList{u"ad@x.xpi"_s} << true << u""_s;
+}
+
+void TestBrowserExtRemover::firefoxOutcomes()
+{
+    QFETCH(QByteArray, database);
+    QFETCH(QStringList, files);
+    QFETCH(bool, success);
+    QFETCH(QString, error);
+    MachineFixture machine;
+    BrowserProfiles profiles(machine);
+    const QString profile = BrowserProfiles::firefoxProfiles + u"/p1.default-release"_s;
+    QVERIFY(profiles.addDir(profile + u"/extensions"_s));
+    if (!database.isEmpty())
+        QVERIFY(profiles.addFile(profile + u"/extensions.json"_s, database));
+    for (const QString &file : files)
+        QVERIFY(profiles.addFile(profile + u"/extensions/"_s + file, "zip"));
+
+    const BrowserExtRemover::Result result = BrowserExtRemover::remove(firefoxExt(u"ad@x"_s));
+    QCOMPARE(result.success, success);
+    QCOMPARE(result.error, error);
+    QVERIFY(!existsIn(machine, profile + u"/extensions/ad@x.xpi"_s));
+    QVERIFY(!existsIn(machine, profile + u"/extensions/ad@x"_s));
+    if (!database.isEmpty())
+        QVERIFY(!profiles.read(profile + u"/extensions.json"_s).contains("\"ad@x\""));
+    if (files.contains(u"other@x.xpi"_s))
+        QVERIFY(existsIn(machine, profile + u"/extensions/other@x.xpi"_s));
+}
+
+void TestBrowserExtRemover::firefoxDatabaseKeepsOtherEntriesByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray a = R"({"id":"a@x","defaultLocale":{"name":"\u00c4 \"q\""},"v":1.50})";
+    const QByteArray b = R"({"id":"ad@x","type":"extension"})";
+    const QByteArray c = R"({"id":"c@x","icons":{"32":"x"}})";
+    auto db = [](const QByteArray &addons) { return R"({"schemaVersion":37,"addons":[)" + addons + "]}"; };
+    QTest::newRow("first") << db(b + "," + a + "," + c) << db(a + "," + c);
+    QTest::newRow("middle") << db(a + "," + b + "," + c) << db(a + "," + c);
+    QTest::newRow("last") << db(a + "," + c + "," + b) << db(a + "," + c);
+    QTest::newRow("only") << db(b) << db("");
+    QTest::newRow("twice, neighbours at the end") << db(a + "," + b + "," + b) << db(a);
+    QTest::newRow("twice, apart") << db(b + "," + a + "," + b + "," + c) << db(a + "," + c);
+    QTest::newRow("pretty with LF")
+        << QByteArray("{\n  \"addons\": [\n    " + a + ",\n    " + b + "\n  ],\n  \"schemaVersion\": 37\n}\n")
+        << QByteArray("{\n  \"addons\": [\n    " + a + "\n  ],\n  \"schemaVersion\": 37\n}\n");
+}
+
+void TestBrowserExtRemover::firefoxDatabaseKeepsOtherEntriesByteForByte()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    MachineFixture machine;
+    BrowserProfiles profiles(machine);
+    QVERIFY(profiles.addFirefoxProfile(u"p.default"_s, before));
+    const BrowserExtRemover::Result result = BrowserExtRemover::remove(firefoxExt(u"ad@x"_s));
+    QVERIFY2(result.success, qPrintable(result.error));
+    QCOMPARE(profiles.read(BrowserProfiles::firefoxProfiles + u"/p.default/extensions.json"_s), after);
+}
+
+void TestBrowserExtRemover::hostileFirefoxIdOnlyLeavesTheDatabase()
+{
+    MachineFixture machine;
+    BrowserProfiles profiles(machine);
+    CanaryFiles canaries;
+    const QString documents = QStringLiteral("C:/Users/demo/Documents");
+    QVERIFY(!canaries.plantIn(machine.hostPath(documents)).isEmpty());
+    QVERIFY(canaries.plant(machine.hostPath(u"C:/Users/demo/Documents.xpi"_s)));
+    const QString hostile = QStringLiteral("../../../../../../../../Documents");
+    QVERIFY(profiles.addFirefoxProfile(u"p.default"_s, R"({"addons":[{"id":"../../../../../../../../Documents"},{"id":"k"}]})"));
+    // Where the id would lead from the profile's extensions folder.
+    QCOMPARE(QDir::cleanPath(machine.hostPath(BrowserProfiles::firefoxProfiles + u"/p.default/extensions/"_s)
+                             + hostile),
+             machine.hostPath(documents));
+
+    const BrowserExtRemover::Result result = BrowserExtRemover::remove(firefoxExt(hostile));
+    QVERIFY(result.success);
+    QCOMPARE(profiles.read(BrowserProfiles::firefoxProfiles + u"/p.default/extensions.json"_s),
+             QByteArray(R"({"addons":[{"id":"k"}]})"));
+    QVERIFY2(canaries.allIntact(), qPrintable(canaries.damaged().join(u", "_s)));
+
+    // A linked u"extensions"_s folder is not deleted through.
+    QVERIFY(profiles.addFile(documents + u"/k.xpi"_s, "zip"));
+    QVERIFY(QDir(machine.hostPath(BrowserProfiles::firefoxProfiles + u"/p.default/extensions"_s)).removeRecursively());
+    QVERIFY(QFile::link(machine.hostPath(documents),
+                        machine.hostPath(BrowserProfiles::firefoxProfiles + u"/p.default/extensions"_s)));
+    QVERIFY(BrowserExtRemover::remove(firefoxExt(u"k"_s)).success);
+    QVERIFY(existsIn(machine, documents + u"/k.xpi"_s));
+}
+
+void TestBrowserExtRemover::browserProcesses()
+{
+    MachineFixture machine;
+    QCOMPARE(BrowserExtRemover::executableName(BrowserNames::edge()), QStringLiteral("msedge.exe"));
+    QVERIFY(!BrowserExtRemover::isBrowserRunning(QStringLiteral("Opera")));
+    QCOMPARE(BrowserExtRemover::killBrowserProcesses(QStringLiteral("Opera")), 0);
+
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!BrowserExtRemover::isBrowserRunning(BrowserNames::chrome()));
+    QCOMPARE(BrowserExtRemover::killBrowserProcesses(BrowserNames::chrome()), 0);
+    // Nothing to end: no wait for processes to go.
+    QVERIFY2(timer.elapsed() < 700, qPrintable(QString::number(timer.elapsed())));
+
+    // Two processes, one written in capitals, as Windows may report it.
+    const QString lower = QStringLiteral("C:/Program Files/Google/Chrome/Application/chrome.exe");
+    const QString upper = QStringLiteral("C:/Program Files/Google/Chrome/Application/CHROME.EXE");
+    QVERIFY(machine.addStandin(lower, u"browser"_s));
+    QVERIFY(machine.addStandin(upper, u"browser"_s));
+    QProcess first;
+    QProcess second;
+    first.start(machine.hostPath(lower), {});
+    second.start(machine.hostPath(upper), {});
+    QVERIFY(first.waitForStarted());
+    QVERIFY(second.waitForStarted());
+    QTRY_VERIFY(BrowserExtRemover::isBrowserRunning(BrowserNames::chrome()));
+    QVERIFY(!BrowserExtRemover::isBrowserRunning(BrowserNames::firefox()));
+    QCOMPARE(BrowserExtRemover::killBrowserProcesses(BrowserNames::chrome()), 2);
+    QVERIFY(first.waitForFinished(5000));
+    QVERIFY(second.waitForFinished(5000));
+    QVERIFY(!BrowserExtRemover::isBrowserRunning(BrowserNames::chrome()));
+}
+
+int runBrowserExtRemoverTests(int argc, char **argv)
+{
+    TestBrowserExtRemover test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestBrowserExtRemover.moc"

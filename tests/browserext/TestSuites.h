@@ -1,0 +1,5 @@
+#pragma once
+
+// The browser-extension suites, run one after another by main.cpp in one executable.
+int runBrowserExtScannerTests(int argc, char **argv);
+int runBrowserExtRemoverTests(int argc, char **argv);
