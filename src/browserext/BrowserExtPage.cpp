@@ -1,22 +1,573 @@
 #include "browserext/BrowserExtPage.h"
 
+#include "browserext/BrowserExtRemover.h"
+#include "browserext/BrowserExtRow.h"
+#include "browserext/BrowserExtScanner.h"
+#include "browserext/BrowserGroupWidget.h"
+#include "browserext/ManualRemoval.h"
+#include "browserext/RemovalOverlay.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDebug>
+#include <QFutureWatcher>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+struct BrowserStyle
+{
+    QString name;
+    QColor color;
+    QString icon;
+};
+
+// The browsers in the order their groups are shown.
+const QList<BrowserStyle> &browserTable()
+{
+    static const QList<BrowserStyle> table = {
+        {BrowserNames::chrome(), QColor(QStringLiteral("#1a73e8")), QString::fromUcs4(U"\U0001F310")},
+        {BrowserNames::edge(), QColor(QStringLiteral("#0078d4")), QString::fromUcs4(U"\u25C6")},
+        {BrowserNames::firefox(), QColor(QStringLiteral("#ff7139")), QString::fromUcs4(U"\U0001F98A")},
+    };
+    return table;
+}
+
+constexpr int kSpinnerIntervalMs = 120;
+constexpr int kRescanAfterSingleMs = 1800;
+constexpr int kRescanAfterBatchMs = 2500;
+constexpr int kRescanAfterFullBatchMs = 1800;
+
+const char *const kSpinnerStyles[] = {
+    "border:2.5px solid #bfdbfe; border-top-color:#2563eb;     border-radius:9px; background:transparent;",
+    "border:2.5px solid #bfdbfe; border-right-color:#2563eb;   border-top-color:#bfdbfe;    border-radius:9px; "
+    "background:transparent;",
+    "border:2.5px solid #bfdbfe; border-bottom-color:#2563eb;  border-right-color:#bfdbfe;  border-radius:9px; "
+    "background:transparent;",
+    "border:2.5px solid #bfdbfe; border-left-color:#2563eb;    border-bottom-color:#bfdbfe; border-radius:9px; "
+    "background:transparent;",
+};
+
+// The executable named in the box that asks to end it by hand.
+QString executableShown(const QString &browser)
+{
+    if (browser == BrowserNames::chrome() || browser == BrowserNames::edge())
+        return BrowserExtRemover::executableName(browser);
+    return QStringLiteral("firefox.exe");
+}
+
+// Runs a message box owned by the page; false when the page went away while it was open.
+bool runBox(QMessageBox *box, QWidget *page)
+{
+    const QPointer<QWidget> guard(page);
+    const QPointer<QMessageBox> boxGuard(box);
+    box->exec();
+    if (!guard)
+        return false;
+    return boxGuard != nullptr;
+}
+
+} // namespace
 
 BrowserExtPage::BrowserExtPage(QWidget *parent)
     : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(createHeader());
+    layout->addWidget(createScanBar());
+    layout->addWidget(createList(), 1);
+    layout->addWidget(createFooter());
+
+    m_overlay = new RemovalOverlay(this);
+    updateFooter();
+}
+
+BrowserExtPage::~BrowserExtPage()
+{
+    // The scanner is a child: it must not be destroyed while its thread runs.
+    if (m_scanner) {
+        disconnect(m_scanner, nullptr, this, nullptr);
+        m_scanner->wait();
+    }
+}
+
+QWidget *BrowserExtPage::createHeader()
+{
     auto *header = new QWidget(this);
-    header->setObjectName(QStringLiteral("PageHeader"));
-    auto *headerLayout = new QVBoxLayout(header);
+    header->setFixedHeight(60);
+    header->setAttribute(Qt::WA_StyledBackground);
+    header->setStyleSheet(QStringLiteral("background:white; border-bottom:1px solid #e2e8f0;"));
+    auto *layout = new QHBoxLayout(header);
+    layout->setContentsMargins(24, 0, 24, 0);
+    layout->setSpacing(8);
+
     auto *titleLabel = new QLabel(tr("浏览器扩展"), header);
-    titleLabel->setObjectName(QStringLiteral("PageTitleLabel"));
-    headerLayout->addWidget(titleLabel);
-    layout->addWidget(header);
+    titleLabel->setStyleSheet(QStringLiteral("font-size:17px; font-weight:700; color:#0f172a;"));
+    m_countLabel = new QLabel(header);
+    m_countLabel->setTextFormat(Qt::PlainText);
+    m_countLabel->setStyleSheet(QStringLiteral("font-size:13px; color:#64748b;"));
+    m_searchBox = new QLineEdit(header);
+    m_searchBox->setFixedSize(200, 32);
+    m_searchBox->setPlaceholderText(tr("搜索扩展..."));
+    m_searchBox->setStyleSheet(QStringLiteral(
+        "QLineEdit { background:#f1f5f9; border:1px solid #e2e8f0;border-radius:8px; padding:0 10px; "
+        "font-size:13px; color:#1e293b; }QLineEdit:focus { border-color:#2563eb; background:white; }"));
+    connect(m_searchBox, &QLineEdit::textChanged, this, &BrowserExtPage::onSearch);
+    m_refreshButton = new QPushButton(tr("↻ 刷新"), header);
+    m_refreshButton->setFixedSize(72, 32);
+    m_refreshButton->setStyleSheet(QStringLiteral(
+        "QPushButton { background:#f1f5f9; border:1px solid #e2e8f0;border-radius:8px; font-size:13px; "
+        "color:#374151; }QPushButton:hover { background:#e2e8f0; }"));
+    connect(m_refreshButton, &QPushButton::clicked, this, &BrowserExtPage::startScan);
+
+    layout->addWidget(titleLabel);
+    layout->addWidget(m_countLabel);
     layout->addStretch();
+    layout->addWidget(m_searchBox);
+    layout->addWidget(m_refreshButton);
+    return header;
+}
+
+QWidget *BrowserExtPage::createScanBar()
+{
+    m_scanBar = new QWidget(this);
+    m_scanBar->setFixedHeight(40);
+    m_scanBar->setAttribute(Qt::WA_StyledBackground);
+    m_scanBar->setStyleSheet(QStringLiteral("background:#eff6ff; border-bottom:1px solid #bfdbfe;"));
+    auto *layout = new QHBoxLayout(m_scanBar);
+    layout->setContentsMargins(20, 0, 20, 0);
+    layout->setSpacing(10);
+    m_spinnerLabel = new QLabel(m_scanBar);
+    m_spinnerLabel->setFixedSize(18, 18);
+    m_spinnerLabel->setStyleSheet(QLatin1String(kSpinnerStyles[0]));
+    m_scanLabel = new QLabel(tr("正在扫描浏览器扩展..."), m_scanBar);
+    m_scanLabel->setStyleSheet(QStringLiteral("font-size:13px; color:#1e40af; background:transparent;"));
+    layout->addWidget(m_spinnerLabel);
+    layout->addWidget(m_scanLabel);
+    layout->addStretch();
+    m_scanBar->hide();
+
+    m_spinnerTimer = new QTimer(this);
+    m_spinnerTimer->setInterval(kSpinnerIntervalMs);
+    connect(m_spinnerTimer, &QTimer::timeout, this, &BrowserExtPage::onSpinnerTick);
+    return m_scanBar;
+}
+
+QWidget *BrowserExtPage::createList()
+{
+    auto *scrollArea = new QScrollArea(this);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scrollArea->setStyleSheet(QStringLiteral(
+        "QScrollArea { background:white; }QScrollBar:vertical { background:#f1f5f9; width:10px; "
+        "border-radius:5px; margin:0; }QScrollBar::handle:vertical { background:#cbd5e1; border-radius:5px; "
+        "min-height:30px; }QScrollBar::handle:vertical:hover { background:#94a3b8; }QScrollBar::add-line:vertical, "
+        "QScrollBar::sub-line:vertical { height:0; }QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical "
+        "{ background:none; }"));
+    m_listContainer = new QWidget(scrollArea);
+    m_listContainer->setStyleSheet(QStringLiteral("background:white;"));
+    m_listLayout = new QVBoxLayout(m_listContainer);
+    m_listLayout->setContentsMargins(0, 0, 0, 0);
+    m_listLayout->setSpacing(0);
+    m_listLayout->addStretch();
+    scrollArea->setWidget(m_listContainer);
+    return scrollArea;
+}
+
+QWidget *BrowserExtPage::createFooter()
+{
+    auto *footer = new QWidget(this);
+    footer->setFixedHeight(50);
+    footer->setAttribute(Qt::WA_StyledBackground);
+    footer->setStyleSheet(QStringLiteral("background:white; border-top:1px solid #e2e8f0;"));
+    auto *layout = new QHBoxLayout(footer);
+    layout->setContentsMargins(24, 0, 24, 0);
+    m_selectionLabel = new QLabel(footer);
+    m_selectionLabel->setStyleSheet(QStringLiteral("font-size:13px; color:#475569;"));
+    m_removeSelectedButton = new QPushButton(tr("🗑  移除所选"), footer);
+    m_removeSelectedButton->setFixedHeight(34);
+    m_removeSelectedButton->setStyleSheet(QStringLiteral(
+        "QPushButton { background:#dc2626; color:white; border-radius:8px;font-size:13px; font-weight:600; "
+        "border:none; padding:0 16px; }QPushButton:hover { background:#b91c1c; }QPushButton:disabled { "
+        "background:#e2e8f0; color:#94a3b8; }"));
+    connect(m_removeSelectedButton, &QPushButton::clicked, this, &BrowserExtPage::onRemoveSelected);
+    layout->addWidget(m_selectionLabel);
+    layout->addStretch();
+    layout->addWidget(m_removeSelectedButton);
+    return footer;
+}
+
+void BrowserExtPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_overlay->isVisible())
+        m_overlay->setGeometry(rect());
 }
 
 void BrowserExtPage::startScan()
 {
+    clearList();
+    m_exts.clear();
+    m_countLabel->setText(tr("正在扫描..."));
+    m_refreshButton->setEnabled(false);
+    m_searchBox->setEnabled(false);
+
+    m_spinnerPhase = 0;
+    m_scanLabel->setText(tr("正在扫描浏览器扩展..."));
+    m_scanBar->show();
+    m_spinnerTimer->start();
+
+    if (m_scanner) {
+        // Superseded: its result is ignored, and it deletes itself when done.
+        disconnect(m_scanner, &BrowserExtScanner::scanDone, this, &BrowserExtPage::onScanDone);
+        m_scanner->setParent(nullptr);
+    }
+    m_scanner = new BrowserExtScanner(this);
+    connect(m_scanner, &BrowserExtScanner::scanDone, this, &BrowserExtPage::onScanDone, Qt::QueuedConnection);
+    connect(m_scanner, &QThread::finished, m_scanner, &QObject::deleteLater);
+    m_scanner->start(QThread::InheritPriority);
+}
+
+void BrowserExtPage::onSpinnerTick()
+{
+    m_spinnerLabel->setStyleSheet(QLatin1String(kSpinnerStyles[m_spinnerPhase % 4]));
+    ++m_spinnerPhase;
+}
+
+void BrowserExtPage::onScanDone(QList<BrowserExt> exts)
+{
+    m_spinnerTimer->stop();
+    m_scanBar->hide();
+    m_refreshButton->setEnabled(true);
+    m_searchBox->setEnabled(true);
+    m_scanner = nullptr;
+    m_exts = exts;
+    m_countLabel->setText(tr("共 %1 个扩展").arg(m_exts.size()));
+    rebuildList();
+}
+
+void BrowserExtPage::onSearch(QString text)
+{
+    m_searchText = text;
+    rebuildList();
+}
+
+void BrowserExtPage::clearList()
+{
+    while (m_listLayout->count() > 1) {
+        QLayoutItem *item = m_listLayout->takeAt(0);
+        delete item->widget();
+        delete item;
+    }
+    m_groups.clear();
+    m_checkedCount = 0;
+}
+
+void BrowserExtPage::rebuildList()
+{
+    clearList();
+    for (const BrowserStyle &browser : browserTable()) {
+        QList<BrowserExt> matching;
+        for (const BrowserExt &ext : std::as_const(m_exts)) {
+            if (ext.browser != browser.name)
+                continue;
+            if (!m_searchText.isEmpty() && !ext.name.contains(m_searchText, Qt::CaseInsensitive)
+                && !ext.description.contains(m_searchText, Qt::CaseInsensitive))
+                continue;
+            matching.append(ext);
+        }
+        if (matching.isEmpty())
+            continue;
+
+        auto *group = new BrowserGroupWidget(browser.name, browser.color, browser.icon, m_listContainer);
+        for (const BrowserExt &ext : std::as_const(matching)) {
+            auto *row = new BrowserExtRow(ext, group);
+            connect(row, &BrowserExtRow::removeRequested, this, &BrowserExtPage::onRemoveRequested);
+            group->addRow(row);
+            connect(row, &BrowserExtRow::selectionChanged, group, &BrowserGroupWidget::selectionChanged);
+        }
+        connect(group, &BrowserGroupWidget::selectionChanged, this, &BrowserExtPage::onSelectionChanged);
+        m_listLayout->insertWidget(m_listLayout->count() - 1, group);
+        m_groups.append(group);
+    }
+    updateFooter();
+}
+
+void BrowserExtPage::onSelectionChanged()
+{
+    int checked = 0;
+    for (const BrowserGroupWidget *group : std::as_const(m_groups)) {
+        for (const BrowserExtRow *row : group->rows())
+            checked += row->isChecked() ? 1 : 0;
+    }
+    m_checkedCount = checked;
+    updateFooter();
+}
+
+void BrowserExtPage::updateFooter()
+{
+    qsizetype shown = 0;
+    for (const BrowserGroupWidget *group : std::as_const(m_groups))
+        shown += group->rows().size();
+    const qsizetype total = m_exts.size();
+    if (shown != total)
+        m_selectionLabel->setText(tr("显示 %1 / %2 个扩展").arg(shown).arg(total));
+    else
+        m_selectionLabel->setText(tr("共 %1 个扩展").arg(total));
+    m_removeSelectedButton->setEnabled(m_checkedCount > 0);
+    m_removeSelectedButton->setText(m_checkedCount > 0 ? tr("🗑  移除所选 (%1)").arg(m_checkedCount)
+                                                       : tr("🗑  移除所选"));
+}
+
+void BrowserExtPage::showOverlay(bool show, const QString &text, int position, int count)
+{
+    if (!show) {
+        m_overlay->hide();
+        return;
+    }
+    m_overlay->setGeometry(rect());
+    m_overlay->showProgress(text, position, count);
+}
+
+void BrowserExtPage::scheduleRescan(int milliseconds)
+{
+    QTimer::singleShot(milliseconds, this, &BrowserExtPage::startScan);
+}
+
+void BrowserExtPage::onRemoveRequested(const BrowserExt &ext)
+{
+    const QPointer<BrowserExtPage> guard(this);
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, tr("移除扩展"),
+        tr("确定要移除 <b>%1</b>？<br><span style='font-size:11px; color:#94a3b8;'>将打开 %2 扩展管理页并复制扩展 "
+           "ID</span>")
+            .arg(ext.name.toHtmlEscaped(), ext.browser),
+        QMessageBox::Yes | QMessageBox::No);
+    if (!guard || answer != QMessageBox::Yes)
+        return;
+    openRemovePage(ext);
+}
+
+// The box shown while a browser to be edited still runs. retry tells a
+// "Retry" answer; true when the browsers were ended and the removal goes on.
+bool BrowserExtPage::endRunningBrowsers(const QStringList &running, bool batch, bool *retry)
+{
+    *retry = false;
+    const QString names = running.join(QStringLiteral("、"));
+    auto *box = new QMessageBox(QMessageBox::Warning, tr("浏览器正在运行"),
+                                batch ? tr("以下浏览器有后台进程仍在运行：<br><b>%1</b>").arg(names)
+                                      : tr("<b>%1</b> 有后台进程仍在运行。").arg(names),
+                                QMessageBox::NoButton, this);
+    box->setTextFormat(Qt::RichText);
+    box->setInformativeText(
+        batch ? tr("点击「强制结束」自动终止所有相关进程后继续移除，或手动关闭后点「重试」。")
+              : tr("关闭浏览器窗口后，后台进程可能仍然存在，请点击「强制结束」自动终止，或手动关闭后点「重试」。"));
+    QPushButton *forceButton = box->addButton(tr("强制结束并移除"), QMessageBox::AcceptRole);
+    QPushButton *retryButton = box->addButton(tr("重试"), QMessageBox::ResetRole);
+    box->addButton(tr("取消"), QMessageBox::RejectRole);
+    if (!runBox(box, this))
+        return false;
+    QAbstractButton *clicked = box->clickedButton();
+    delete box;
+    if (clicked == retryButton) {
+        *retry = true;
+        return false;
+    }
+    if (clicked != forceButton)
+        return false;
+
+    QStringList stillRunning;
+    for (const QString &browser : running) {
+        const int killed = BrowserExtRemover::killBrowserProcesses(browser);
+        qDebug() << "[BrowserExtPage] Killed" << killed << "processes of" << browser;
+        if (BrowserExtRemover::isBrowserRunning(browser))
+            stillRunning.append(browser);
+    }
+    if (stillRunning.isEmpty())
+        return true;
+    if (batch) {
+        QMessageBox::critical(this, tr("无法终止进程"),
+                              tr("无法完全终止：%1<br>请在任务管理器中手动结束后重试。")
+                                  .arg(stillRunning.join(QStringLiteral("、"))));
+    } else {
+        QMessageBox::critical(this, tr("无法终止进程"),
+                              tr("无法完全终止 %1，请手动在任务管理器中结束所有 %2 进程后重试。")
+                                  .arg(stillRunning.first(), executableShown(stillRunning.first())));
+    }
+    return false;
+}
+
+void BrowserExtPage::openRemovePage(const BrowserExt &ext)
+{
+    const QPointer<BrowserExtPage> guard(this);
+    while (BrowserExtRemover::isBrowserRunning(ext.browser)) {
+        bool retry = false;
+        if (endRunningBrowsers({ext.browser}, false, &retry))
+            break;
+        if (!guard || !retry)
+            return;
+    }
+
+    showOverlay(true, tr("正在移除「%1」...").arg(ext.name), 0, 0);
+    m_refreshButton->setEnabled(false);
+    m_removeSelectedButton->setEnabled(false);
+
+    // The task holds its own copy of the extension and nothing of the page;
+    // the watcher is the page's child and goes with it.
+    auto *watcher = new QFutureWatcher<BrowserExtRemover::Result>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, ext] {
+        watcher->deleteLater();
+        const BrowserExtRemover::Result result = watcher->result();
+        onSingleRemovalDone(ext, result.success, result.error);
+    });
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), &BrowserExtRemover::remove, ext));
+}
+
+void BrowserExtPage::onSingleRemovalDone(const BrowserExt &ext, bool success, const QString &error)
+{
+    showOverlay(false);
+    m_refreshButton->setEnabled(true);
+    if (success) {
+        m_countLabel->setText(tr("✓ 已移除「%1」").arg(ext.name));
+        scheduleRescan(kRescanAfterSingleMs);
+        emit removalFinished();
+        return;
+    }
+
+    qWarning() << "[BrowserExtPage] Auto-remove failed:" << error;
+    QGuiApplication::clipboard()->setText(ext.id);
+    ManualRemoval::openExtensionPage(ext.browser);
+    auto *box = new QMessageBox(QMessageBox::Information, tr("自动移除失败"),
+                                tr("无法自动移除 <b>%1</b>").arg(ext.name.toHtmlEscaped())
+                                    + QStringLiteral("<br><span style='font-size:11px;color:#94a3b8;'>")
+                                    + error.toHtmlEscaped() + QStringLiteral("</span>"),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::RichText);
+    box->setInformativeText(
+        tr("已打开 %1 扩展管理页面。<br>扩展 ID 已复制到剪贴板：<br><span "
+           "style='font-family:monospace;color:#2563eb;'>%2</span><br><br>手动移除后请点击<b>刷新</b>。")
+            .arg(ext.browser, ext.id.toHtmlEscaped()));
+    box->setModal(true);
+    box->show();
+    emit removalFinished();
+}
+
+void BrowserExtPage::onRemoveSelected()
+{
+    const QPointer<BrowserExtPage> guard(this);
+    for (;;) {
+        QList<BrowserExt> exts;
+        for (const BrowserGroupWidget *group : std::as_const(m_groups)) {
+            for (const BrowserExtRow *row : group->rows()) {
+                if (row->isChecked())
+                    exts.append(row->extension());
+            }
+        }
+        if (exts.isEmpty())
+            return;
+        const QMessageBox::StandardButton answer = QMessageBox::question(
+            this, tr("批量移除"), tr("确定要移除选中的 <b>%1</b> 个扩展？").arg(exts.size()),
+            QMessageBox::Yes | QMessageBox::No);
+        if (!guard || answer != QMessageBox::Yes)
+            return;
+
+        QStringList running;
+        for (const BrowserExt &ext : std::as_const(exts)) {
+            if (!running.contains(ext.browser) && BrowserExtRemover::isBrowserRunning(ext.browser))
+                running.append(ext.browser);
+        }
+        if (!running.isEmpty()) {
+            bool retry = false;
+            const bool ended = endRunningBrowsers(running, true, &retry);
+            if (!guard)
+                return;
+            if (retry)
+                continue; // from the start: the question is asked again
+            if (!ended)
+                return;
+        }
+
+        const int count = int(exts.size());
+        showOverlay(true, tr("正在移除 %1 个扩展...").arg(count), 0, count);
+        m_refreshButton->setEnabled(false);
+        m_removeSelectedButton->setEnabled(false);
+
+        using Results = QList<BrowserExtRemover::Result>;
+        auto *watcher = new QFutureWatcher<Results>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, exts] {
+            watcher->deleteLater();
+            const Results results = watcher->result();
+            QList<bool> successes;
+            for (const BrowserExtRemover::Result &result : results)
+                successes.append(result.success);
+            onBatchDone(exts, successes);
+        });
+        // Progress goes through the application object, to a page that may be gone by then.
+        watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [guard, exts] {
+            Results results;
+            const int total = int(exts.size());
+            for (int i = 0; i < total; ++i) {
+                const QString name = exts.at(i).name;
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [guard, name, i, total] {
+                        if (guard)
+                            guard->showOverlay(true, tr("正在移除「%1」... (%2/%3)").arg(name).arg(i + 1).arg(total),
+                                               i + 1, total);
+                    },
+                    Qt::QueuedConnection);
+                results.append(BrowserExtRemover::remove(exts.at(i)));
+            }
+            return results;
+        }));
+        return;
+    }
+}
+
+void BrowserExtPage::onBatchDone(const QList<BrowserExt> &exts, const QList<bool> &successes)
+{
+    showOverlay(false);
+    m_refreshButton->setEnabled(true);
+    int ok = 0;
+    QStringList failedNames;
+    for (int i = 0; i < exts.size(); ++i) {
+        if (successes.value(i))
+            ++ok;
+        else
+            failedNames.append(exts.at(i).name.toHtmlEscaped());
+    }
+
+    auto *box = new QMessageBox(this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::RichText);
+    if (!failedNames.isEmpty()) {
+        if (ok >= 1)
+            scheduleRescan(kRescanAfterBatchMs);
+        box->setWindowTitle(tr("部分移除失败"));
+        box->setIcon(QMessageBox::Warning);
+        box->setText(tr("成功 <b>%1</b> 个，失败 <b>%2</b> 个。").arg(ok).arg(failedNames.size()));
+        box->setInformativeText(tr("失败项（请手动前往浏览器移除）：<br>%1").arg(failedNames.join(QStringLiteral("<br>"))));
+    } else {
+        scheduleRescan(kRescanAfterFullBatchMs);
+        box->setWindowTitle(tr("移除完成"));
+        box->setIcon(QMessageBox::Information);
+        box->setText(tr("成功移除 <b>%1</b> 个扩展。").arg(ok));
+        box->setInformativeText(tr("列表将自动刷新。"));
+    }
+    box->setModal(true);
+    box->show();
+    emit removalFinished();
 }

@@ -1,13 +1,95 @@
 #pragma once
 
+#include "browserext/BrowserExt.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
 #include <QWidget>
 
+class BrowserExtScanner;
+class BrowserGroupWidget;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+class QVBoxLayout;
+class RemovalOverlay;
+
+// The browser extensions page: one collapsible group per browser, a search,
+// ticks, and removal of one extension or all ticked ones, with the browser
+// ended first when it runs and the browser's own extension page as the way
+// out when an automatic removal fails. Building it is cheap: nothing is read
+// until the first startScan().
 class BrowserExtPage : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit BrowserExtPage(QWidget *parent = nullptr);
+    ~BrowserExtPage() override;
 
     void startScan();
+    void openRemovePage(const BrowserExt &ext);
+
+    // The page's parts, for tests and pictures.
+    const QList<BrowserGroupWidget *> &groups() const { return m_groups; }
+    QLabel *countLabel() const { return m_countLabel; }
+    QLabel *selectionLabel() const { return m_selectionLabel; }
+    QPushButton *removeSelectedButton() const { return m_removeSelectedButton; }
+    QPushButton *refreshButton() const { return m_refreshButton; }
+    QLineEdit *searchBox() const { return m_searchBox; }
+    QWidget *scanBar() const { return m_scanBar; }
+    RemovalOverlay *overlay() const { return m_overlay; }
+    bool isScanning() const { return m_scanner != nullptr; }
+
+public slots:
+    void onScanDone(QList<BrowserExt> exts);
+    void onSearch(QString text);
+    void onRemoveSelected();
+    void onSelectionChanged();
+
+signals:
+    // After a removal's worker has ended and its result is shown.
+    void removalFinished();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QWidget *createHeader();
+    QWidget *createScanBar();
+    QWidget *createList();
+    QWidget *createFooter();
+    void clearList();
+    void rebuildList();
+    void updateFooter();
+    void showOverlay(bool show, const QString &text = QString(), int position = 0, int count = 0);
+    void onSpinnerTick();
+    void onRemoveRequested(const BrowserExt &ext);
+    void onSingleRemovalDone(const BrowserExt &ext, bool success, const QString &error);
+    void onBatchDone(const QList<BrowserExt> &exts, const QList<bool> &successes);
+    void scheduleRescan(int milliseconds);
+    // Asks to end the running browsers; false when the removal must not go on.
+    bool endRunningBrowsers(const QStringList &running, bool batch, bool *retry);
+
+    QLabel *m_countLabel = nullptr;
+    QLineEdit *m_searchBox = nullptr;
+    QPushButton *m_refreshButton = nullptr;
+    QWidget *m_scanBar = nullptr;
+    QLabel *m_scanLabel = nullptr;
+    QLabel *m_spinnerLabel = nullptr;
+    QTimer *m_spinnerTimer = nullptr;
+    int m_spinnerPhase = 0;
+    RemovalOverlay *m_overlay = nullptr;
+    QWidget *m_listContainer = nullptr;
+    QVBoxLayout *m_listLayout = nullptr;
+    QLabel *m_selectionLabel = nullptr;
+    QPushButton *m_removeSelectedButton = nullptr;
+
+    QPointer<BrowserExtScanner> m_scanner;
+    QList<BrowserExt> m_exts;
+    QList<BrowserGroupWidget *> m_groups;
+    QString m_searchText;
+    int m_checkedCount = 0;
 };

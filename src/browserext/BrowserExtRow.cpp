@@ -1,0 +1,228 @@
+#include "browserext/BrowserExtRow.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kDescriptionLimit = 72;
+constexpr int kDescriptionKept = 69;
+constexpr int kIconSize = 28;
+constexpr int kVersionElideWidth = 120;
+
+// Tool tips guess rich text from the text itself; a version that looks like
+// markup is shown as the characters it is made of.
+QString toolTipText(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
+}
+
+const char *const kAvatarPalette[] = {"#0ea5e9", "#8b5cf6", "#10b981", "#f59e0b",
+                                      "#ef4444", "#6366f1", "#14b8a6", "#f97316"};
+
+} // namespace
+
+BrowserExtRow::BrowserExtRow(const BrowserExt &ext, QWidget *parent)
+    : QWidget(parent)
+    , m_ext(ext)
+{
+    setFixedHeight(ext.description.isEmpty() ? 52 : 70);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(16, 0, 16, 0);
+    layout->setSpacing(0);
+
+    m_checkBox = new QWidget(this);
+    m_checkBox->setFixedSize(16, 16);
+    m_checkBox->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_checkBox->setStyleSheet(QStringLiteral("background:transparent;"));
+    layout->addWidget(m_checkBox);
+    layout->addSpacing(12);
+
+    layout->addWidget(createIcon());
+    layout->addSpacing(12);
+
+    auto *textColumn = new QVBoxLayout;
+    textColumn->setSpacing(2);
+    textColumn->setContentsMargins(0, 0, 0, 0);
+    // Plain text: names and descriptions come from the extensions themselves.
+    auto *nameLabel = new QLabel(ext.name, this);
+    nameLabel->setTextFormat(Qt::PlainText);
+    nameLabel->setStyleSheet(
+        QStringLiteral("font-size:13px; font-weight:500; color:#1e293b; background:transparent;"));
+    nameLabel->setSizePolicy(QSizePolicy::Ignored, nameLabel->sizePolicy().verticalPolicy());
+    nameLabel->setMinimumWidth(0);
+    nameLabel->setWordWrap(false);
+    textColumn->addWidget(nameLabel);
+    if (!ext.description.isEmpty()) {
+        auto *descriptionLabel = new QLabel(shownDescription(ext.description), this);
+        descriptionLabel->setTextFormat(Qt::PlainText);
+        descriptionLabel->setStyleSheet(QStringLiteral("font-size:11px; color:#94a3b8; background:transparent;"));
+        // Ignored like the name, so that a long text never widens the row.
+        descriptionLabel->setSizePolicy(QSizePolicy::Ignored, descriptionLabel->sizePolicy().verticalPolicy());
+        textColumn->addWidget(descriptionLabel);
+    }
+    layout->addLayout(textColumn, 1);
+    layout->addSpacing(12);
+
+    if (!ext.enabled) {
+        auto *badge = new QLabel(tr("已禁用"), this);
+        badge->setFixedSize(52, 22);
+        badge->setAlignment(Qt::AlignCenter);
+        badge->setStyleSheet(QStringLiteral("QLabel { background:#f1f5f9; color:#94a3b8;border-radius:5px; "
+                                            "font-size:11px; font-weight:600; }"));
+        layout->addWidget(badge);
+        layout->addSpacing(8);
+    }
+
+    QFont metricsFont;
+    metricsFont.setPointSize(10);
+    auto *versionLabel =
+        new QLabel(QFontMetrics(metricsFont).elidedText(ext.version, Qt::ElideRight, kVersionElideWidth), this);
+    versionLabel->setTextFormat(Qt::PlainText);
+    versionLabel->setFixedWidth(130);
+    versionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    versionLabel->setStyleSheet(QStringLiteral("font-size:12px; color:#94a3b8; background:transparent;"));
+    versionLabel->setToolTip(toolTipText(ext.version));
+    layout->addWidget(versionLabel);
+    layout->addSpacing(12);
+
+    m_removeButton = new QPushButton(tr("移除"), this);
+    m_removeButton->setFixedHeight(26);
+    m_removeButton->setStyleSheet(QStringLiteral(
+        "QPushButton { background:#fee2e2; color:#dc2626; border-radius:5px;font-size:12px; font-weight:600; "
+        "border:none; padding:0 10px; }QPushButton:hover { background:#fecaca; }QPushButton:pressed { "
+        "background:#fca5a5; }"));
+    connect(m_removeButton, &QPushButton::clicked, this, [this] { emit removeRequested(m_ext); });
+    layout->addWidget(m_removeButton);
+}
+
+QLabel *BrowserExtRow::createIcon()
+{
+    auto *iconLabel = new QLabel(this);
+    iconLabel->setFixedSize(32, 32);
+    iconLabel->setAlignment(Qt::AlignCenter);
+    iconLabel->setStyleSheet(QStringLiteral("background:transparent;"));
+    if (!m_ext.iconPath.isEmpty() && QFileInfo(m_ext.iconPath).isFile()) {
+        const QPixmap picture(m_ext.iconPath);
+        if (!picture.isNull()) {
+            const qreal ratio = qApp->devicePixelRatio();
+            const int side = int(std::lround(kIconSize * ratio));
+            QPixmap scaled = picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            scaled.setDevicePixelRatio(ratio);
+            iconLabel->setPixmap(scaled);
+            return iconLabel;
+        }
+    }
+    iconLabel->setStyleSheet(QStringLiteral("QLabel { background:%1; border-radius:8px;font-size:14px; "
+                                            "font-weight:700; color:white; }")
+                                 .arg(avatarColor(m_ext.name).name()));
+    iconLabel->setTextFormat(Qt::PlainText);
+    iconLabel->setText(m_ext.name.isEmpty() ? QStringLiteral("?") : m_ext.name.left(1).toUpper());
+    return iconLabel;
+}
+
+QString BrowserExtRow::shownDescription(const QString &description)
+{
+    if (description.size() > kDescriptionLimit)
+        return description.left(kDescriptionKept) + QStringLiteral("...");
+    return description;
+}
+
+QColor BrowserExtRow::avatarColor(const QString &name)
+{
+    const int index = name.isEmpty() ? 0 : (name.at(0).unicode() & 7);
+    return QColor(QLatin1String(kAvatarPalette[index]));
+}
+
+void BrowserExtRow::setChecked(bool checked)
+{
+    if (m_checked == checked)
+        return;
+    m_checked = checked;
+    update();
+    emit selectionChanged(m_checked);
+}
+
+void BrowserExtRow::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && !qobject_cast<QPushButton *>(childAt(event->position().toPoint()))) {
+        setChecked(!m_checked);
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void BrowserExtRow::enterEvent(QEnterEvent *event)
+{
+    m_hovered = true;
+    update();
+    QWidget::enterEvent(event);
+}
+
+void BrowserExtRow::leaveEvent(QEvent *event)
+{
+    m_hovered = false;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+void BrowserExtRow::paintEvent(QPaintEvent *)
+{
+    const int w = width();
+    const int h = height();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QColor background = m_checked ? QColor(239, 246, 255) : m_hovered ? QColor(248, 251, 255) : QColor(Qt::white);
+    painter.fillRect(rect(), background);
+
+    if (m_checked) {
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(QPen(QColor(147, 197, 253), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+
+    painter.setPen(QPen(QColor(226, 232, 240), 1));
+    painter.drawLine(8, h - 1, w - 8, h - 1);
+
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF box = m_checkBox->geometry();
+    if (m_checked) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(59, 130, 246));
+        painter.drawRoundedRect(box, 3, 3);
+        QPen tick(Qt::white, 1.5);
+        tick.setCapStyle(Qt::RoundCap);
+        tick.setJoinStyle(Qt::RoundJoin);
+        painter.setPen(tick);
+        painter.setBrush(Qt::NoBrush);
+        const QPointF corner(box.left() + 6, box.bottom() - 3);
+        QPainterPath path(QPointF(box.left() + 3, box.center().y()));
+        path.lineTo(corner);
+        path.lineTo(QPointF(box.right() - 2, box.top() + 4));
+        painter.drawPath(path);
+    } else {
+        painter.setPen(QPen(QColor(203, 213, 225), 1));
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(box, 3, 3);
+    }
+}

@@ -1,0 +1,91 @@
+#include "browserext/BrowserGroupWidget.h"
+
+#include "browserext/BrowserExtRow.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const kRoleProperty = "role";
+const QString kHeaderRole = QStringLiteral("groupHeader");
+
+} // namespace
+
+BrowserGroupWidget::BrowserGroupWidget(const QString &browserName, const QColor &color, const QString &iconText,
+                                       QWidget *parent)
+    : QWidget(parent)
+    , m_browserName(browserName)
+{
+    const QString colorName = color.name();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_header = new QWidget(this);
+    m_header->setFixedHeight(42);
+    m_header->setCursor(Qt::PointingHandCursor);
+    m_header->setStyleSheet(QStringLiteral("QWidget { background:#f8fafc; }"));
+    auto *headerLayout = new QHBoxLayout(m_header);
+    headerLayout->setContentsMargins(16, 0, 16, 0);
+    headerLayout->setSpacing(8);
+    m_arrowLabel = new QLabel(QStringLiteral("▼"), m_header);
+    m_arrowLabel->setFixedSize(16, 16);
+    m_arrowLabel->setAlignment(Qt::AlignCenter);
+    m_arrowLabel->setStyleSheet(QStringLiteral("font-size:10px; color:%1;").arg(colorName));
+    auto *iconLabel = new QLabel(iconText, m_header);
+    iconLabel->setFixedSize(22, 22);
+    iconLabel->setAlignment(Qt::AlignCenter);
+    iconLabel->setStyleSheet(QStringLiteral("font-size:15px; color:%1;").arg(colorName));
+    auto *nameLabel = new QLabel(browserName, m_header);
+    nameLabel->setStyleSheet(QStringLiteral("font-size:14px; font-weight:700; color:%1;").arg(colorName));
+    m_countLabel = new QLabel(m_header);
+    m_countLabel->setStyleSheet(QStringLiteral("font-size:12px; color:#94a3b8;"));
+    headerLayout->addWidget(m_arrowLabel);
+    headerLayout->addWidget(iconLabel);
+    headerLayout->addWidget(nameLabel);
+    headerLayout->addWidget(m_countLabel);
+    headerLayout->addStretch();
+    layout->addWidget(m_header);
+
+    m_body = new QWidget(this);
+    m_body->setStyleSheet(QStringLiteral("background:white;"));
+    m_bodyLayout = new QVBoxLayout(m_body);
+    m_bodyLayout->setContentsMargins(0, 4, 0, 10);
+    m_bodyLayout->setSpacing(0);
+    layout->addWidget(m_body);
+
+    m_header->setProperty(kRoleProperty, kHeaderRole);
+    m_header->installEventFilter(this);
+    refreshCount();
+}
+
+void BrowserGroupWidget::addRow(BrowserExtRow *row)
+{
+    m_rows.append(row);
+    m_bodyLayout->addWidget(row);
+    refreshCount();
+}
+
+void BrowserGroupWidget::onHeaderClicked()
+{
+    m_expanded = !m_expanded;
+    m_body->setVisible(m_expanded);
+    m_arrowLabel->setText(m_expanded ? QStringLiteral("▼") : QStringLiteral("▶"));
+}
+
+bool BrowserGroupWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && watched->property(kRoleProperty).toString() == kHeaderRole) {
+        onHeaderClicked();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BrowserGroupWidget::refreshCount()
+{
+    m_countLabel->setText(tr("%1 个扩展").arg(m_rows.size()));
+}
