@@ -1,13 +1,13 @@
 #pragma once
 
 #include "browserext/BrowserExt.h"
+#include "browserext/BrowserExtScanner.h"
 
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
-class BrowserExtScanner;
 class BrowserGroupWidget;
 class QLabel;
 class QLineEdit;

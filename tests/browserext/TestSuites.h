@@ -3,3 +3,4 @@
 // The browser-extension suites, run one after another by main.cpp in one executable.
 int runBrowserExtScannerTests(int argc, char **argv);
 int runBrowserExtRemoverTests(int argc, char **argv);
+int runBrowserExtPageTests(int argc, char **argv);

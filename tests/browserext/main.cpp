@@ -8,5 +8,5 @@
 int main(int argc, char **argv)
 {
     return QtTestSuites::run("tst_browserext", argc, argv,
-                             {runBrowserExtScannerTests, runBrowserExtRemoverTests});
+                             {runBrowserExtScannerTests, runBrowserExtRemoverTests, runBrowserExtPageTests});
 }

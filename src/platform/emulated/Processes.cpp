@@ -128,6 +128,12 @@ std::optional<std::vector<ProcessEntry>> processSnapshot()
         if (!end || *end != '\0' || pid == 0)
             continue;
         const std::string base = "/proc/" + std::string(entry->d_name);
+        // An ended process whose parent has not reaped it yet is gone on
+        // Windows: a snapshot never lists a process that has exited.
+        char state = 0;
+        startTime(static_cast<pid_t>(pid), &state);
+        if (state == 'Z' || state == 'X')
+            continue;
         std::string name = emulated::fileops::fileNameOf(readLink(base + "/exe"));
         if (name.empty()) {
             std::string comm;
