@@ -7,6 +7,168 @@
         <source>浏览器扩展</source>
         <translation>ملحقات المستعرض</translation>
     </message>
+    <message>
+        <source>搜索扩展...</source>
+        <translation>البحث في الإضافات...</translation>
+    </message>
+    <message>
+        <source>↻ 刷新</source>
+        <translation>↻ تحديث</translation>
+    </message>
+    <message>
+        <source>正在扫描浏览器扩展...</source>
+        <translation>جارٍ فحص إضافات المتصفح...</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选</source>
+        <translation>🗑 إزالة المحدد</translation>
+    </message>
+    <message>
+        <source>正在扫描...</source>
+        <translation>جارٍ الفحص...</translation>
+    </message>
+    <message>
+        <source>共 %1 个扩展</source>
+        <translation>الإجمالي %1 إضافة</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 个扩展</source>
+        <translation>عرض %1 / %2 إضافة</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选 (%1)</source>
+        <translation>🗑 إزالة المحدد (%1)</translation>
+    </message>
+    <message>
+        <source>移除扩展</source>
+        <translation>إزالة الإضافة</translation>
+    </message>
+    <message>
+        <source>确定要移除 &lt;b&gt;%1&lt;/b&gt;？&lt;br&gt;&lt;span style=&apos;font-size:11px; color:#94a3b8;&apos;&gt;将打开 %2 扩展管理页并复制扩展 ID&lt;/span&gt;</source>
+        <translation>هل تريد بالتأكيد إزالة &lt;b&gt;%1&lt;/b&gt;؟&lt;br&gt;&lt;span style=&apos;font-size:11px; color:#94a3b8;&apos;&gt;سيتم فتح صفحة إدارة الإضافات في %2 ونسخ معرّف الإضافة&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>浏览器正在运行</source>
+        <translation>المتصفح قيد التشغيل</translation>
+    </message>
+    <message>
+        <source>以下浏览器有后台进程仍在运行：&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>لا تزال هناك عمليات في الخلفية قيد التشغيل للمتصفحات التالية:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; 有后台进程仍在运行。</source>
+        <translation>لا تزال هناك عمليات في الخلفية قيد التشغيل لـ &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>点击「强制结束」自动终止所有相关进程后继续移除，或手动关闭后点「重试」。</source>
+        <translation>انقر على &quot;فرض الإيقاف&quot; لإنهاء جميع العمليات ذات الصلة تلقائيًا ومتابعة الإزالة، أو أغلقها يدويًا ثم انقر على &quot;إعادة المحاولة&quot;.</translation>
+    </message>
+    <message>
+        <source>关闭浏览器窗口后，后台进程可能仍然存在，请点击「强制结束」自动终止，或手动关闭后点「重试」。</source>
+        <translation>بعد إغلاق نافذة المتصفح قد تبقى عمليات في الخلفية. انقر على &quot;فرض الإيقاف&quot; لإنهائها تلقائيًا، أو أغلقها يدويًا ثم انقر على &quot;إعادة المحاولة&quot;.</translation>
+    </message>
+    <message>
+        <source>强制结束并移除</source>
+        <translation>فرض الإيقاف والإزالة</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>无法终止进程</source>
+        <translation>تعذّر إنهاء العملية</translation>
+    </message>
+    <message>
+        <source>无法完全终止：%1&lt;br&gt;请在任务管理器中手动结束后重试。</source>
+        <translation>تعذّر الإنهاء الكامل: %1&lt;br&gt;يرجى إنهاؤها يدويًا من إدارة المهام ثم إعادة المحاولة.</translation>
+    </message>
+    <message>
+        <source>无法完全终止 %1，请手动在任务管理器中结束所有 %2 进程后重试。</source>
+        <translation>تعذّر إنهاء %1 بالكامل، يرجى إنهاء جميع عمليات %2 يدويًا من إدارة المهام ثم إعادة المحاولة.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...</source>
+        <translation>جارٍ إزالة &quot;%1&quot;...</translation>
+    </message>
+    <message>
+        <source>✓ 已移除「%1」</source>
+        <translation>✓ تمت إزالة &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>自动移除失败</source>
+        <translation>فشلت الإزالة التلقائية</translation>
+    </message>
+    <message>
+        <source>无法自动移除 &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>تعذّرت إزالة &lt;b&gt;%1&lt;/b&gt; تلقائيًا</translation>
+    </message>
+    <message>
+        <source>已打开 %1 扩展管理页面。&lt;br&gt;扩展 ID 已复制到剪贴板：&lt;br&gt;&lt;span style=&apos;font-family:monospace;color:#2563eb;&apos;&gt;%2&lt;/span&gt;&lt;br&gt;&lt;br&gt;手动移除后请点击&lt;b&gt;刷新&lt;/b&gt;。</source>
+        <translation>تم فتح صفحة إدارة الإضافات في %1.&lt;br&gt;تم نسخ معرّف الإضافة إلى الحافظة:&lt;br&gt;&lt;span style=&apos;font-family:monospace;color:#2563eb;&apos;&gt;%2&lt;/span&gt;&lt;br&gt;&lt;br&gt;انقر على &lt;b&gt;تحديث&lt;/b&gt; بعد الإزالة اليدوية.</translation>
+    </message>
+    <message>
+        <source>批量移除</source>
+        <translation>إزالة مجمّعة</translation>
+    </message>
+    <message>
+        <source>确定要移除选中的 &lt;b&gt;%1&lt;/b&gt; 个扩展？</source>
+        <translation>هل تريد بالتأكيد إزالة &lt;b&gt;%1&lt;/b&gt; من الإضافات المحددة؟</translation>
+    </message>
+    <message>
+        <source>正在移除 %1 个扩展...</source>
+        <translation>جارٍ إزالة %1 إضافة...</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」... (%2/%3)</source>
+        <translation>جارٍ إزالة &quot;%1&quot;... (%2/%3)</translation>
+    </message>
+    <message>
+        <source>部分移除失败</source>
+        <translation>فشلت الإزالة جزئيًا</translation>
+    </message>
+    <message>
+        <source>成功 &lt;b&gt;%1&lt;/b&gt; 个，失败 &lt;b&gt;%2&lt;/b&gt; 个。</source>
+        <translation>نجح &lt;b&gt;%1&lt;/b&gt;، فشل &lt;b&gt;%2&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>失败项（请手动前往浏览器移除）：&lt;br&gt;%1</source>
+        <translation>العناصر التي فشلت (يرجى إزالتها يدويًا من المتصفح):&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>移除完成</source>
+        <translation>اكتملت الإزالة</translation>
+    </message>
+    <message>
+        <source>成功移除 &lt;b&gt;%1&lt;/b&gt; 个扩展。</source>
+        <translation>تمت إزالة &lt;b&gt;%1&lt;/b&gt; إضافة بنجاح.</translation>
+    </message>
+    <message>
+        <source>列表将自动刷新。</source>
+        <translation>سيتم تحديث القائمة تلقائيًا.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserExtRow</name>
+    <message>
+        <source>已禁用</source>
+        <translation>معطّلة</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>إزالة</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserGroupWidget</name>
+    <message>
+        <source>%1 个扩展</source>
+        <translation>%1 إضافة</translation>
+    </message>
 </context>
 <context>
     <name>CleanupPage</name>
@@ -356,6 +518,25 @@ The application will restart now.</source>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalOverlay</name>
+    <message>
+        <source>🗑</source>
+        <translation>🗑</translation>
+    </message>
+    <message>
+        <source>正在移除扩展...</source>
+        <translation>جارٍ إزالة الإضافة...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 个扩展</source>
+        <translation>%1 / %2 إضافة</translation>
+    </message>
+    <message>
+        <source>请稍候...</source>
+        <translation>يرجى الانتظار...</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,168 @@
         <source>浏览器扩展</source>
         <translation>Browsererweiterungen</translation>
     </message>
+    <message>
+        <source>搜索扩展...</source>
+        <translation>Erweiterungen suchen...</translation>
+    </message>
+    <message>
+        <source>↻ 刷新</source>
+        <translation>↻ Aktualisieren</translation>
+    </message>
+    <message>
+        <source>正在扫描浏览器扩展...</source>
+        <translation>Browsererweiterungen werden gesucht...</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选</source>
+        <translation>🗑 Auswahl entfernen</translation>
+    </message>
+    <message>
+        <source>正在扫描...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message>
+        <source>共 %1 个扩展</source>
+        <translation>Insgesamt %1 Erweiterungen</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 个扩展</source>
+        <translation>%1 / %2 Erweiterungen angezeigt</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选 (%1)</source>
+        <translation>🗑 Auswahl entfernen (%1)</translation>
+    </message>
+    <message>
+        <source>移除扩展</source>
+        <translation>Erweiterung entfernen</translation>
+    </message>
+    <message>
+        <source>确定要移除 &lt;b&gt;%1&lt;/b&gt;？&lt;br&gt;&lt;span style=&apos;font-size:11px; color:#94a3b8;&apos;&gt;将打开 %2 扩展管理页并复制扩展 ID&lt;/span&gt;</source>
+        <translation>Möchten Sie &lt;b&gt;%1&lt;/b&gt; wirklich entfernen?&lt;br&gt;&lt;span style=&apos;font-size:11px; color:#94a3b8;&apos;&gt;Die Erweiterungsverwaltung von %2 wird geöffnet und die Erweiterungs-ID kopiert&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>浏览器正在运行</source>
+        <translation>Browser wird ausgeführt</translation>
+    </message>
+    <message>
+        <source>以下浏览器有后台进程仍在运行：&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Bei folgenden Browsern laufen noch Hintergrundprozesse:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; 有后台进程仍在运行。</source>
+        <translation>Bei &lt;b&gt;%1&lt;/b&gt; laufen noch Hintergrundprozesse.</translation>
+    </message>
+    <message>
+        <source>点击「强制结束」自动终止所有相关进程后继续移除，或手动关闭后点「重试」。</source>
+        <translation>Klicken Sie auf „Beenden erzwingen“, um alle zugehörigen Prozesse zu beenden und mit dem Entfernen fortzufahren, oder schließen Sie sie selbst und klicken Sie auf „Wiederholen“.</translation>
+    </message>
+    <message>
+        <source>关闭浏览器窗口后，后台进程可能仍然存在，请点击「强制结束」自动终止，或手动关闭后点「重试」。</source>
+        <translation>Nach dem Schließen des Browserfensters können Hintergrundprozesse weiterlaufen. Klicken Sie auf „Beenden erzwingen“, um sie automatisch zu beenden, oder schließen Sie sie selbst und klicken Sie dann auf „Wiederholen“.</translation>
+    </message>
+    <message>
+        <source>强制结束并移除</source>
+        <translation>Beenden erzwingen und entfernen</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>无法终止进程</source>
+        <translation>Prozess kann nicht beendet werden</translation>
+    </message>
+    <message>
+        <source>无法完全终止：%1&lt;br&gt;请在任务管理器中手动结束后重试。</source>
+        <translation>Nicht vollständig beendet: %1&lt;br&gt;Beenden Sie ihn im Task-Manager und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>无法完全终止 %1，请手动在任务管理器中结束所有 %2 进程后重试。</source>
+        <translation>%1 kann nicht vollständig beendet werden. Beenden Sie alle %2-Prozesse im Task-Manager und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...</source>
+        <translation>„%1“ wird entfernt...</translation>
+    </message>
+    <message>
+        <source>✓ 已移除「%1」</source>
+        <translation>✓ „%1“ entfernt</translation>
+    </message>
+    <message>
+        <source>自动移除失败</source>
+        <translation>Automatisches Entfernen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>无法自动移除 &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; kann nicht automatisch entfernt werden</translation>
+    </message>
+    <message>
+        <source>已打开 %1 扩展管理页面。&lt;br&gt;扩展 ID 已复制到剪贴板：&lt;br&gt;&lt;span style=&apos;font-family:monospace;color:#2563eb;&apos;&gt;%2&lt;/span&gt;&lt;br&gt;&lt;br&gt;手动移除后请点击&lt;b&gt;刷新&lt;/b&gt;。</source>
+        <translation>Die Erweiterungsverwaltung von %1 wurde geöffnet.&lt;br&gt;Die Erweiterungs-ID wurde in die Zwischenablage kopiert:&lt;br&gt;&lt;span style=&apos;font-family:monospace;color:#2563eb;&apos;&gt;%2&lt;/span&gt;&lt;br&gt;&lt;br&gt;Klicken Sie nach dem manuellen Entfernen auf &lt;b&gt;Aktualisieren&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>批量移除</source>
+        <translation>Mehrere entfernen</translation>
+    </message>
+    <message>
+        <source>确定要移除选中的 &lt;b&gt;%1&lt;/b&gt; 个扩展？</source>
+        <translation>Möchten Sie die &lt;b&gt;%1&lt;/b&gt; ausgewählten Erweiterungen wirklich entfernen?</translation>
+    </message>
+    <message>
+        <source>正在移除 %1 个扩展...</source>
+        <translation>%1 Erweiterung(en) werden entfernt...</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」... (%2/%3)</source>
+        <translation>„%1“ wird entfernt... (%2/%3)</translation>
+    </message>
+    <message>
+        <source>部分移除失败</source>
+        <translation>Entfernen teilweise fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>成功 &lt;b&gt;%1&lt;/b&gt; 个，失败 &lt;b&gt;%2&lt;/b&gt; 个。</source>
+        <translation>Erfolgreich: &lt;b&gt;%1&lt;/b&gt;, fehlgeschlagen: &lt;b&gt;%2&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>失败项（请手动前往浏览器移除）：&lt;br&gt;%1</source>
+        <translation>Fehlgeschlagene Einträge (bitte im Browser selbst entfernen):&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>移除完成</source>
+        <translation>Entfernen abgeschlossen</translation>
+    </message>
+    <message>
+        <source>成功移除 &lt;b&gt;%1&lt;/b&gt; 个扩展。</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; Erweiterung(en) erfolgreich entfernt.</translation>
+    </message>
+    <message>
+        <source>列表将自动刷新。</source>
+        <translation>Die Liste wird automatisch aktualisiert.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserExtRow</name>
+    <message>
+        <source>已禁用</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserGroupWidget</name>
+    <message>
+        <source>%1 个扩展</source>
+        <translation>%1 Erweiterungen</translation>
+    </message>
 </context>
 <context>
     <name>CleanupPage</name>
@@ -356,6 +518,25 @@ Die Anwendung wird jetzt neu gestartet.</translation>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalOverlay</name>
+    <message>
+        <source>🗑</source>
+        <translation>🗑</translation>
+    </message>
+    <message>
+        <source>正在移除扩展...</source>
+        <translation>Erweiterung wird entfernt...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 个扩展</source>
+        <translation>%1 / %2 Erweiterungen</translation>
+    </message>
+    <message>
+        <source>请稍候...</source>
+        <translation>Bitte warten...</translation>
     </message>
 </context>
 <context>

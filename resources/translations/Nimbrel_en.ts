@@ -7,6 +7,168 @@
         <source>浏览器扩展</source>
         <translation>Browser Extension</translation>
     </message>
+    <message>
+        <source>搜索扩展...</source>
+        <translation>Search Extensions...</translation>
+    </message>
+    <message>
+        <source>↻ 刷新</source>
+        <translation>↻ Refresh</translation>
+    </message>
+    <message>
+        <source>正在扫描浏览器扩展...</source>
+        <translation>Scanning browser extensions...</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选</source>
+        <translation>🗑 Remove Selected</translation>
+    </message>
+    <message>
+        <source>正在扫描...</source>
+        <translation>Scanning...</translation>
+    </message>
+    <message>
+        <source>共 %1 个扩展</source>
+        <translation>Total %1 extensions</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 个扩展</source>
+        <translation>Display %1 / %2 extensions</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选 (%1)</source>
+        <translation>🗑 Remove selected (%1)</translation>
+    </message>
+    <message>
+        <source>移除扩展</source>
+        <translation>Remove Extension</translation>
+    </message>
+    <message>
+        <source>确定要移除 &lt;b&gt;%1&lt;/b&gt;？&lt;br&gt;&lt;span style=&apos;font-size:11px; color:#94a3b8;&apos;&gt;将打开 %2 扩展管理页并复制扩展 ID&lt;/span&gt;</source>
+        <translation>Are you sure you want to remove &lt;b&gt;%1&lt;/b&gt;?&lt;br&gt;&lt;span style=&apos;font-size:11px; color:#94a3b8;&apos;&gt;This will open the %2 extension management page and copy the extension ID&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>浏览器正在运行</source>
+        <translation>Browser is running</translation>
+    </message>
+    <message>
+        <source>以下浏览器有后台进程仍在运行：&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>The following browsers have background processes still running:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; 有后台进程仍在运行。</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; background processes are still running.</translation>
+    </message>
+    <message>
+        <source>点击「强制结束」自动终止所有相关进程后继续移除，或手动关闭后点「重试」。</source>
+        <translation>Click &quot;Force Stop&quot; to automatically terminate all related processes and continue with the removal, or manually close and click &quot;Retry&quot;.</translation>
+    </message>
+    <message>
+        <source>关闭浏览器窗口后，后台进程可能仍然存在，请点击「强制结束」自动终止，或手动关闭后点「重试」。</source>
+        <translation>After closing the browser window, the background process may still exist. Please click &quot;Force Quit&quot; to automatically terminate it, or manually close it and then click &quot;Retry&quot;.</translation>
+    </message>
+    <message>
+        <source>强制结束并移除</source>
+        <translation>Force Quit and Remove</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>无法终止进程</source>
+        <translation>Unable to terminate the process</translation>
+    </message>
+    <message>
+        <source>无法完全终止：%1&lt;br&gt;请在任务管理器中手动结束后重试。</source>
+        <translation>Unable to terminate completely: %1&lt;br&gt;Please manually end it in Task Manager and try again.</translation>
+    </message>
+    <message>
+        <source>无法完全终止 %1，请手动在任务管理器中结束所有 %2 进程后重试。</source>
+        <translation>Cannot fully terminate %1, please manually end all %2 processes in Task Manager and try again.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...</source>
+        <translation>Removing &quot;%1&quot;...</translation>
+    </message>
+    <message>
+        <source>✓ 已移除「%1」</source>
+        <translation>✓ Removed &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>自动移除失败</source>
+        <translation>Failed to remove automatically</translation>
+    </message>
+    <message>
+        <source>无法自动移除 &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Unable to automatically remove &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>已打开 %1 扩展管理页面。&lt;br&gt;扩展 ID 已复制到剪贴板：&lt;br&gt;&lt;span style=&apos;font-family:monospace;color:#2563eb;&apos;&gt;%2&lt;/span&gt;&lt;br&gt;&lt;br&gt;手动移除后请点击&lt;b&gt;刷新&lt;/b&gt;。</source>
+        <translation>Opened %1 extension management page.&lt;br&gt;Extension ID has been copied to clipboard:&lt;br&gt;&lt;span style=&apos;font-family:monospace;color:#2563eb;&apos;&gt;%2&lt;/span&gt;&lt;br&gt;&lt;br&gt;Click &lt;b&gt;Refresh&lt;/b&gt; after manual removal.</translation>
+    </message>
+    <message>
+        <source>批量移除</source>
+        <translation>Batch Remove</translation>
+    </message>
+    <message>
+        <source>确定要移除选中的 &lt;b&gt;%1&lt;/b&gt; 个扩展？</source>
+        <translation>Are you sure you want to remove the selected &lt;b&gt;%1&lt;/b&gt; extensions?</translation>
+    </message>
+    <message>
+        <source>正在移除 %1 个扩展...</source>
+        <translation>Removing %1 extension(s)...</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」... (%2/%3)</source>
+        <translation>Removing &quot;%1&quot;... (%2/%3)</translation>
+    </message>
+    <message>
+        <source>部分移除失败</source>
+        <translation>Partial removal failed</translation>
+    </message>
+    <message>
+        <source>成功 &lt;b&gt;%1&lt;/b&gt; 个，失败 &lt;b&gt;%2&lt;/b&gt; 个。</source>
+        <translation>Success &lt;b&gt;%1&lt;/b&gt;, failure &lt;b&gt;%2&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>失败项（请手动前往浏览器移除）：&lt;br&gt;%1</source>
+        <translation>Failed items (please manually remove from the browser):&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>移除完成</source>
+        <translation>Removal completed</translation>
+    </message>
+    <message>
+        <source>成功移除 &lt;b&gt;%1&lt;/b&gt; 个扩展。</source>
+        <translation>Removed &lt;b&gt;%1&lt;/b&gt; extension(s) successfully.</translation>
+    </message>
+    <message>
+        <source>列表将自动刷新。</source>
+        <translation>The list will refresh automatically.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserExtRow</name>
+    <message>
+        <source>已禁用</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Remove</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserGroupWidget</name>
+    <message>
+        <source>%1 个扩展</source>
+        <translation>%1 extensions</translation>
+    </message>
 </context>
 <context>
     <name>CleanupPage</name>
@@ -356,6 +518,25 @@ The application will restart now.</translation>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalOverlay</name>
+    <message>
+        <source>🗑</source>
+        <translation>Trash Bin</translation>
+    </message>
+    <message>
+        <source>正在移除扩展...</source>
+        <translation>Removing extension...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 个扩展</source>
+        <translation>%1 / %2 extensions</translation>
+    </message>
+    <message>
+        <source>请稍候...</source>
+        <translation>Please wait...</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,168 @@
         <source>浏览器扩展</source>
         <translation>Extensiones del navegador</translation>
     </message>
+    <message>
+        <source>搜索扩展...</source>
+        <translation>Buscar extensiones...</translation>
+    </message>
+    <message>
+        <source>↻ 刷新</source>
+        <translation>↻ Actualizar</translation>
+    </message>
+    <message>
+        <source>正在扫描浏览器扩展...</source>
+        <translation>Buscando extensiones del navegador...</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选</source>
+        <translation>🗑 Quitar seleccionadas</translation>
+    </message>
+    <message>
+        <source>正在扫描...</source>
+        <translation>Buscando...</translation>
+    </message>
+    <message>
+        <source>共 %1 个扩展</source>
+        <translation>%1 extensiones en total</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 个扩展</source>
+        <translation>Mostrando %1 / %2 extensiones</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选 (%1)</source>
+        <translation>🗑 Quitar seleccionadas (%1)</translation>
+    </message>
+    <message>
+        <source>移除扩展</source>
+        <translation>Quitar extensión</translation>
+    </message>
+    <message>
+        <source>确定要移除 &lt;b&gt;%1&lt;/b&gt;？&lt;br&gt;&lt;span style=&apos;font-size:11px; color:#94a3b8;&apos;&gt;将打开 %2 扩展管理页并复制扩展 ID&lt;/span&gt;</source>
+        <translation>¿Seguro que quiere quitar &lt;b&gt;%1&lt;/b&gt;?&lt;br&gt;&lt;span style=&apos;font-size:11px; color:#94a3b8;&apos;&gt;Se abrirá la página de gestión de extensiones de %2 y se copiará el ID de la extensión&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>浏览器正在运行</source>
+        <translation>El navegador se está ejecutando</translation>
+    </message>
+    <message>
+        <source>以下浏览器有后台进程仍在运行：&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Estos navegadores aún tienen procesos en segundo plano en ejecución:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; 有后台进程仍在运行。</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; aún tiene procesos en segundo plano en ejecución.</translation>
+    </message>
+    <message>
+        <source>点击「强制结束」自动终止所有相关进程后继续移除，或手动关闭后点「重试」。</source>
+        <translation>Haga clic en «Forzar cierre» para terminar todos los procesos relacionados y continuar con la eliminación, o ciérrelos manualmente y haga clic en «Reintentar».</translation>
+    </message>
+    <message>
+        <source>关闭浏览器窗口后，后台进程可能仍然存在，请点击「强制结束」自动终止，或手动关闭后点「重试」。</source>
+        <translation>Después de cerrar la ventana del navegador, los procesos en segundo plano pueden seguir activos. Haga clic en «Forzar cierre» para terminarlos automáticamente, o ciérrelos manualmente y luego haga clic en «Reintentar».</translation>
+    </message>
+    <message>
+        <source>强制结束并移除</source>
+        <translation>Forzar cierre y quitar</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>无法终止进程</source>
+        <translation>No se puede terminar el proceso</translation>
+    </message>
+    <message>
+        <source>无法完全终止：%1&lt;br&gt;请在任务管理器中手动结束后重试。</source>
+        <translation>No se pudo terminar por completo: %1&lt;br&gt;Termínelo manualmente en el Administrador de tareas e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>无法完全终止 %1，请手动在任务管理器中结束所有 %2 进程后重试。</source>
+        <translation>No se puede terminar por completo %1. Termine manualmente todos los procesos %2 en el Administrador de tareas e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...</source>
+        <translation>Quitando «%1»...</translation>
+    </message>
+    <message>
+        <source>✓ 已移除「%1」</source>
+        <translation>✓ «%1» quitada</translation>
+    </message>
+    <message>
+        <source>自动移除失败</source>
+        <translation>No se pudo quitar automáticamente</translation>
+    </message>
+    <message>
+        <source>无法自动移除 &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>No se puede quitar automáticamente &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>已打开 %1 扩展管理页面。&lt;br&gt;扩展 ID 已复制到剪贴板：&lt;br&gt;&lt;span style=&apos;font-family:monospace;color:#2563eb;&apos;&gt;%2&lt;/span&gt;&lt;br&gt;&lt;br&gt;手动移除后请点击&lt;b&gt;刷新&lt;/b&gt;。</source>
+        <translation>Se abrió la página de gestión de extensiones de %1.&lt;br&gt;El ID de la extensión se copió al portapapeles:&lt;br&gt;&lt;span style=&apos;font-family:monospace;color:#2563eb;&apos;&gt;%2&lt;/span&gt;&lt;br&gt;&lt;br&gt;Haga clic en &lt;b&gt;Actualizar&lt;/b&gt; después de quitarla manualmente.</translation>
+    </message>
+    <message>
+        <source>批量移除</source>
+        <translation>Quitar en lote</translation>
+    </message>
+    <message>
+        <source>确定要移除选中的 &lt;b&gt;%1&lt;/b&gt; 个扩展？</source>
+        <translation>¿Seguro que quiere quitar las &lt;b&gt;%1&lt;/b&gt; extensiones seleccionadas?</translation>
+    </message>
+    <message>
+        <source>正在移除 %1 个扩展...</source>
+        <translation>Quitando %1 extensión(es)...</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」... (%2/%3)</source>
+        <translation>Quitando «%1»... (%2/%3)</translation>
+    </message>
+    <message>
+        <source>部分移除失败</source>
+        <translation>Eliminación parcialmente fallida</translation>
+    </message>
+    <message>
+        <source>成功 &lt;b&gt;%1&lt;/b&gt; 个，失败 &lt;b&gt;%2&lt;/b&gt; 个。</source>
+        <translation>Correctas: &lt;b&gt;%1&lt;/b&gt;, fallidas: &lt;b&gt;%2&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>失败项（请手动前往浏览器移除）：&lt;br&gt;%1</source>
+        <translation>Elementos fallidos (quítelos manualmente en el navegador):&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>移除完成</source>
+        <translation>Eliminación completada</translation>
+    </message>
+    <message>
+        <source>成功移除 &lt;b&gt;%1&lt;/b&gt; 个扩展。</source>
+        <translation>Se quitaron &lt;b&gt;%1&lt;/b&gt; extensión(es) correctamente.</translation>
+    </message>
+    <message>
+        <source>列表将自动刷新。</source>
+        <translation>La lista se actualizará automáticamente.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserExtRow</name>
+    <message>
+        <source>已禁用</source>
+        <translation>Desactivada</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Quitar</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserGroupWidget</name>
+    <message>
+        <source>%1 个扩展</source>
+        <translation>%1 extensiones</translation>
+    </message>
 </context>
 <context>
     <name>CleanupPage</name>
@@ -356,6 +518,25 @@ La aplicación se reiniciará ahora.</translation>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalOverlay</name>
+    <message>
+        <source>🗑</source>
+        <translation>🗑</translation>
+    </message>
+    <message>
+        <source>正在移除扩展...</source>
+        <translation>Quitando la extensión...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 个扩展</source>
+        <translation>%1 / %2 extensiones</translation>
+    </message>
+    <message>
+        <source>请稍候...</source>
+        <translation>Espere...</translation>
     </message>
 </context>
 <context>

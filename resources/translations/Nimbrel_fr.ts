@@ -7,6 +7,168 @@
         <source>浏览器扩展</source>
         <translation>Extensions de navigateur</translation>
     </message>
+    <message>
+        <source>搜索扩展...</source>
+        <translation>Rechercher des extensions...</translation>
+    </message>
+    <message>
+        <source>↻ 刷新</source>
+        <translation>↻ Actualiser</translation>
+    </message>
+    <message>
+        <source>正在扫描浏览器扩展...</source>
+        <translation>Recherche des extensions du navigateur...</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选</source>
+        <translation>🗑 Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>正在扫描...</source>
+        <translation>Analyse...</translation>
+    </message>
+    <message>
+        <source>共 %1 个扩展</source>
+        <translation>%1 extensions au total</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 个扩展</source>
+        <translation>%1 / %2 extensions affichées</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选 (%1)</source>
+        <translation>🗑 Supprimer la sélection (%1)</translation>
+    </message>
+    <message>
+        <source>移除扩展</source>
+        <translation>Supprimer l&apos;extension</translation>
+    </message>
+    <message>
+        <source>确定要移除 &lt;b&gt;%1&lt;/b&gt;？&lt;br&gt;&lt;span style=&apos;font-size:11px; color:#94a3b8;&apos;&gt;将打开 %2 扩展管理页并复制扩展 ID&lt;/span&gt;</source>
+        <translation>Voulez-vous vraiment supprimer &lt;b&gt;%1&lt;/b&gt; ?&lt;br&gt;&lt;span style=&apos;font-size:11px; color:#94a3b8;&apos;&gt;La page de gestion des extensions de %2 va s&apos;ouvrir et l&apos;ID de l&apos;extension sera copié&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>浏览器正在运行</source>
+        <translation>Le navigateur est en cours d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>以下浏览器有后台进程仍在运行：&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Des processus en arrière-plan de ces navigateurs sont encore actifs :&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; 有后台进程仍在运行。</source>
+        <translation>Des processus en arrière-plan de &lt;b&gt;%1&lt;/b&gt; sont encore actifs.</translation>
+    </message>
+    <message>
+        <source>点击「强制结束」自动终止所有相关进程后继续移除，或手动关闭后点「重试」。</source>
+        <translation>Cliquez sur « Forcer l&apos;arrêt » pour terminer tous les processus concernés et poursuivre la suppression, ou fermez-les vous-même puis cliquez sur « Réessayer ».</translation>
+    </message>
+    <message>
+        <source>关闭浏览器窗口后，后台进程可能仍然存在，请点击「强制结束」自动终止，或手动关闭后点「重试」。</source>
+        <translation>Après la fermeture de la fenêtre du navigateur, des processus en arrière-plan peuvent subsister. Cliquez sur « Forcer l&apos;arrêt » pour les terminer automatiquement, ou fermez-les vous-même puis cliquez sur « Réessayer ».</translation>
+    </message>
+    <message>
+        <source>强制结束并移除</source>
+        <translation>Forcer l&apos;arrêt et supprimer</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>无法终止进程</source>
+        <translation>Impossible de terminer le processus</translation>
+    </message>
+    <message>
+        <source>无法完全终止：%1&lt;br&gt;请在任务管理器中手动结束后重试。</source>
+        <translation>Arrêt incomplet : %1&lt;br&gt;Terminez-le vous-même dans le Gestionnaire des tâches, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>无法完全终止 %1，请手动在任务管理器中结束所有 %2 进程后重试。</source>
+        <translation>Impossible d&apos;arrêter complètement %1. Terminez tous les processus %2 dans le Gestionnaire des tâches, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...</source>
+        <translation>Suppression de « %1 »...</translation>
+    </message>
+    <message>
+        <source>✓ 已移除「%1」</source>
+        <translation>✓ « %1 » supprimée</translation>
+    </message>
+    <message>
+        <source>自动移除失败</source>
+        <translation>Échec de la suppression automatique</translation>
+    </message>
+    <message>
+        <source>无法自动移除 &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Impossible de supprimer automatiquement &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>已打开 %1 扩展管理页面。&lt;br&gt;扩展 ID 已复制到剪贴板：&lt;br&gt;&lt;span style=&apos;font-family:monospace;color:#2563eb;&apos;&gt;%2&lt;/span&gt;&lt;br&gt;&lt;br&gt;手动移除后请点击&lt;b&gt;刷新&lt;/b&gt;。</source>
+        <translation>La page de gestion des extensions de %1 est ouverte.&lt;br&gt;L&apos;ID de l&apos;extension a été copié dans le presse-papiers :&lt;br&gt;&lt;span style=&apos;font-family:monospace;color:#2563eb;&apos;&gt;%2&lt;/span&gt;&lt;br&gt;&lt;br&gt;Cliquez sur &lt;b&gt;Actualiser&lt;/b&gt; après la suppression manuelle.</translation>
+    </message>
+    <message>
+        <source>批量移除</source>
+        <translation>Suppression groupée</translation>
+    </message>
+    <message>
+        <source>确定要移除选中的 &lt;b&gt;%1&lt;/b&gt; 个扩展？</source>
+        <translation>Voulez-vous vraiment supprimer les &lt;b&gt;%1&lt;/b&gt; extensions sélectionnées ?</translation>
+    </message>
+    <message>
+        <source>正在移除 %1 个扩展...</source>
+        <translation>Suppression de %1 extension(s)...</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」... (%2/%3)</source>
+        <translation>Suppression de « %1 »... (%2/%3)</translation>
+    </message>
+    <message>
+        <source>部分移除失败</source>
+        <translation>Échec partiel de la suppression</translation>
+    </message>
+    <message>
+        <source>成功 &lt;b&gt;%1&lt;/b&gt; 个，失败 &lt;b&gt;%2&lt;/b&gt; 个。</source>
+        <translation>Réussies : &lt;b&gt;%1&lt;/b&gt;, échecs : &lt;b&gt;%2&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>失败项（请手动前往浏览器移除）：&lt;br&gt;%1</source>
+        <translation>Éléments en échec (supprimez-les vous-même dans le navigateur) :&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>移除完成</source>
+        <translation>Suppression terminée</translation>
+    </message>
+    <message>
+        <source>成功移除 &lt;b&gt;%1&lt;/b&gt; 个扩展。</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; extension(s) supprimée(s).</translation>
+    </message>
+    <message>
+        <source>列表将自动刷新。</source>
+        <translation>La liste va s&apos;actualiser automatiquement.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserExtRow</name>
+    <message>
+        <source>已禁用</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserGroupWidget</name>
+    <message>
+        <source>%1 个扩展</source>
+        <translation>%1 extensions</translation>
+    </message>
 </context>
 <context>
     <name>CleanupPage</name>
@@ -356,6 +518,25 @@ L&apos;application va redémarrer maintenant.</translation>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalOverlay</name>
+    <message>
+        <source>🗑</source>
+        <translation>🗑</translation>
+    </message>
+    <message>
+        <source>正在移除扩展...</source>
+        <translation>Suppression de l&apos;extension...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 个扩展</source>
+        <translation>%1 / %2 extensions</translation>
+    </message>
+    <message>
+        <source>请稍候...</source>
+        <translation>Veuillez patienter...</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,168 @@
         <source>浏览器扩展</source>
         <translation>Estensioni del browser</translation>
     </message>
+    <message>
+        <source>搜索扩展...</source>
+        <translation>Cerca estensioni...</translation>
+    </message>
+    <message>
+        <source>↻ 刷新</source>
+        <translation>↻ Aggiorna</translation>
+    </message>
+    <message>
+        <source>正在扫描浏览器扩展...</source>
+        <translation>Ricerca delle estensioni del browser...</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选</source>
+        <translation>🗑 Rimuovi selezionate</translation>
+    </message>
+    <message>
+        <source>正在扫描...</source>
+        <translation>Ricerca in corso...</translation>
+    </message>
+    <message>
+        <source>共 %1 个扩展</source>
+        <translation>%1 estensioni in totale</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 个扩展</source>
+        <translation>Visualizzate %1 / %2 estensioni</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选 (%1)</source>
+        <translation>🗑 Rimuovi selezionate (%1)</translation>
+    </message>
+    <message>
+        <source>移除扩展</source>
+        <translation>Rimuovi estensione</translation>
+    </message>
+    <message>
+        <source>确定要移除 &lt;b&gt;%1&lt;/b&gt;？&lt;br&gt;&lt;span style=&apos;font-size:11px; color:#94a3b8;&apos;&gt;将打开 %2 扩展管理页并复制扩展 ID&lt;/span&gt;</source>
+        <translation>Rimuovere davvero &lt;b&gt;%1&lt;/b&gt;?&lt;br&gt;&lt;span style=&apos;font-size:11px; color:#94a3b8;&apos;&gt;Verrà aperta la pagina di gestione delle estensioni di %2 e copiato l&apos;ID dell&apos;estensione&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>浏览器正在运行</source>
+        <translation>Il browser è in esecuzione</translation>
+    </message>
+    <message>
+        <source>以下浏览器有后台进程仍在运行：&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Questi browser hanno ancora processi in background in esecuzione:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; 有后台进程仍在运行。</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; ha ancora processi in background in esecuzione.</translation>
+    </message>
+    <message>
+        <source>点击「强制结束」自动终止所有相关进程后继续移除，或手动关闭后点「重试」。</source>
+        <translation>Fai clic su «Forza chiusura» per terminare tutti i processi collegati e continuare la rimozione, oppure chiudili manualmente e fai clic su «Riprova».</translation>
+    </message>
+    <message>
+        <source>关闭浏览器窗口后，后台进程可能仍然存在，请点击「强制结束」自动终止，或手动关闭后点「重试」。</source>
+        <translation>Dopo aver chiuso la finestra del browser, i processi in background possono restare attivi. Fai clic su «Forza chiusura» per terminarli automaticamente, oppure chiudili manualmente e poi fai clic su «Riprova».</translation>
+    </message>
+    <message>
+        <source>强制结束并移除</source>
+        <translation>Forza chiusura e rimuovi</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>无法终止进程</source>
+        <translation>Impossibile terminare il processo</translation>
+    </message>
+    <message>
+        <source>无法完全终止：%1&lt;br&gt;请在任务管理器中手动结束后重试。</source>
+        <translation>Impossibile terminare completamente: %1&lt;br&gt;Terminalo manualmente in Gestione attività e riprova.</translation>
+    </message>
+    <message>
+        <source>无法完全终止 %1，请手动在任务管理器中结束所有 %2 进程后重试。</source>
+        <translation>Impossibile terminare completamente %1. Termina manualmente tutti i processi %2 in Gestione attività e riprova.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...</source>
+        <translation>Rimozione di «%1»...</translation>
+    </message>
+    <message>
+        <source>✓ 已移除「%1」</source>
+        <translation>✓ «%1» rimossa</translation>
+    </message>
+    <message>
+        <source>自动移除失败</source>
+        <translation>Rimozione automatica non riuscita</translation>
+    </message>
+    <message>
+        <source>无法自动移除 &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Impossibile rimuovere automaticamente &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>已打开 %1 扩展管理页面。&lt;br&gt;扩展 ID 已复制到剪贴板：&lt;br&gt;&lt;span style=&apos;font-family:monospace;color:#2563eb;&apos;&gt;%2&lt;/span&gt;&lt;br&gt;&lt;br&gt;手动移除后请点击&lt;b&gt;刷新&lt;/b&gt;。</source>
+        <translation>È stata aperta la pagina di gestione delle estensioni di %1.&lt;br&gt;L&apos;ID dell&apos;estensione è stato copiato negli appunti:&lt;br&gt;&lt;span style=&apos;font-family:monospace;color:#2563eb;&apos;&gt;%2&lt;/span&gt;&lt;br&gt;&lt;br&gt;Fai clic su &lt;b&gt;Aggiorna&lt;/b&gt; dopo la rimozione manuale.</translation>
+    </message>
+    <message>
+        <source>批量移除</source>
+        <translation>Rimozione multipla</translation>
+    </message>
+    <message>
+        <source>确定要移除选中的 &lt;b&gt;%1&lt;/b&gt; 个扩展？</source>
+        <translation>Rimuovere davvero le &lt;b&gt;%1&lt;/b&gt; estensioni selezionate?</translation>
+    </message>
+    <message>
+        <source>正在移除 %1 个扩展...</source>
+        <translation>Rimozione di %1 estensione/i...</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」... (%2/%3)</source>
+        <translation>Rimozione di «%1»... (%2/%3)</translation>
+    </message>
+    <message>
+        <source>部分移除失败</source>
+        <translation>Rimozione parzialmente non riuscita</translation>
+    </message>
+    <message>
+        <source>成功 &lt;b&gt;%1&lt;/b&gt; 个，失败 &lt;b&gt;%2&lt;/b&gt; 个。</source>
+        <translation>Riuscite: &lt;b&gt;%1&lt;/b&gt;, non riuscite: &lt;b&gt;%2&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>失败项（请手动前往浏览器移除）：&lt;br&gt;%1</source>
+        <translation>Elementi non riusciti (rimuovili manualmente dal browser):&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>移除完成</source>
+        <translation>Rimozione completata</translation>
+    </message>
+    <message>
+        <source>成功移除 &lt;b&gt;%1&lt;/b&gt; 个扩展。</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; estensione/i rimossa/e correttamente.</translation>
+    </message>
+    <message>
+        <source>列表将自动刷新。</source>
+        <translation>L&apos;elenco si aggiornerà automaticamente.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserExtRow</name>
+    <message>
+        <source>已禁用</source>
+        <translation>Disattivata</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserGroupWidget</name>
+    <message>
+        <source>%1 个扩展</source>
+        <translation>%1 estensioni</translation>
+    </message>
 </context>
 <context>
     <name>CleanupPage</name>
@@ -356,6 +518,25 @@ L&apos;applicazione verrà riavviata ora.</translation>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalOverlay</name>
+    <message>
+        <source>🗑</source>
+        <translation>🗑</translation>
+    </message>
+    <message>
+        <source>正在移除扩展...</source>
+        <translation>Rimozione dell&apos;estensione...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 个扩展</source>
+        <translation>%1 / %2 estensioni</translation>
+    </message>
+    <message>
+        <source>请稍候...</source>
+        <translation>Attendere...</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,168 @@
         <source>浏览器扩展</source>
         <translation>ブラウザー拡張機能</translation>
     </message>
+    <message>
+        <source>搜索扩展...</source>
+        <translation>拡張機能を検索...</translation>
+    </message>
+    <message>
+        <source>↻ 刷新</source>
+        <translation>↻ 更新</translation>
+    </message>
+    <message>
+        <source>正在扫描浏览器扩展...</source>
+        <translation>ブラウザー拡張機能をスキャンしています...</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选</source>
+        <translation>🗑 選択項目を削除</translation>
+    </message>
+    <message>
+        <source>正在扫描...</source>
+        <translation>スキャン中...</translation>
+    </message>
+    <message>
+        <source>共 %1 个扩展</source>
+        <translation>合計 %1 個の拡張機能</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 个扩展</source>
+        <translation>%1 / %2 個の拡張機能を表示</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选 (%1)</source>
+        <translation>🗑 選択項目を削除 (%1)</translation>
+    </message>
+    <message>
+        <source>移除扩展</source>
+        <translation>拡張機能の削除</translation>
+    </message>
+    <message>
+        <source>确定要移除 &lt;b&gt;%1&lt;/b&gt;？&lt;br&gt;&lt;span style=&apos;font-size:11px; color:#94a3b8;&apos;&gt;将打开 %2 扩展管理页并复制扩展 ID&lt;/span&gt;</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; を削除してもよろしいですか？&lt;br&gt;&lt;span style=&apos;font-size:11px; color:#94a3b8;&apos;&gt;%2 の拡張機能管理ページを開き、拡張機能 ID をコピーします&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>浏览器正在运行</source>
+        <translation>ブラウザーが実行中です</translation>
+    </message>
+    <message>
+        <source>以下浏览器有后台进程仍在运行：&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>次のブラウザーのバックグラウンドプロセスがまだ実行中です：&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; 有后台进程仍在运行。</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; のバックグラウンドプロセスがまだ実行中です。</translation>
+    </message>
+    <message>
+        <source>点击「强制结束」自动终止所有相关进程后继续移除，或手动关闭后点「重试」。</source>
+        <translation>「強制終了」をクリックすると関連するすべてのプロセスを終了して削除を続行します。手動で閉じた場合は「再試行」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>关闭浏览器窗口后，后台进程可能仍然存在，请点击「强制结束」自动终止，或手动关闭后点「重试」。</source>
+        <translation>ブラウザーのウィンドウを閉じても、バックグラウンドプロセスが残っている場合があります。「強制終了」をクリックして自動的に終了するか、手動で閉じてから「再試行」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>强制结束并移除</source>
+        <translation>強制終了して削除</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>无法终止进程</source>
+        <translation>プロセスを終了できません</translation>
+    </message>
+    <message>
+        <source>无法完全终止：%1&lt;br&gt;请在任务管理器中手动结束后重试。</source>
+        <translation>完全に終了できません：%1&lt;br&gt;タスク マネージャーで手動で終了してから再試行してください。</translation>
+    </message>
+    <message>
+        <source>无法完全终止 %1，请手动在任务管理器中结束所有 %2 进程后重试。</source>
+        <translation>%1 を完全に終了できません。タスク マネージャーですべての %2 プロセスを手動で終了してから再試行してください。</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...</source>
+        <translation>「%1」を削除しています...</translation>
+    </message>
+    <message>
+        <source>✓ 已移除「%1」</source>
+        <translation>✓「%1」を削除しました</translation>
+    </message>
+    <message>
+        <source>自动移除失败</source>
+        <translation>自動削除に失敗しました</translation>
+    </message>
+    <message>
+        <source>无法自动移除 &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; を自動的に削除できません</translation>
+    </message>
+    <message>
+        <source>已打开 %1 扩展管理页面。&lt;br&gt;扩展 ID 已复制到剪贴板：&lt;br&gt;&lt;span style=&apos;font-family:monospace;color:#2563eb;&apos;&gt;%2&lt;/span&gt;&lt;br&gt;&lt;br&gt;手动移除后请点击&lt;b&gt;刷新&lt;/b&gt;。</source>
+        <translation>%1 の拡張機能管理ページを開きました。&lt;br&gt;拡張機能 ID をクリップボードにコピーしました：&lt;br&gt;&lt;span style=&apos;font-family:monospace;color:#2563eb;&apos;&gt;%2&lt;/span&gt;&lt;br&gt;&lt;br&gt;手動で削除した後、&lt;b&gt;更新&lt;/b&gt;をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>批量移除</source>
+        <translation>一括削除</translation>
+    </message>
+    <message>
+        <source>确定要移除选中的 &lt;b&gt;%1&lt;/b&gt; 个扩展？</source>
+        <translation>選択した &lt;b&gt;%1&lt;/b&gt; 個の拡張機能を削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>正在移除 %1 个扩展...</source>
+        <translation>%1 個の拡張機能を削除しています...</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」... (%2/%3)</source>
+        <translation>「%1」を削除しています... (%2/%3)</translation>
+    </message>
+    <message>
+        <source>部分移除失败</source>
+        <translation>一部の削除に失敗しました</translation>
+    </message>
+    <message>
+        <source>成功 &lt;b&gt;%1&lt;/b&gt; 个，失败 &lt;b&gt;%2&lt;/b&gt; 个。</source>
+        <translation>成功 &lt;b&gt;%1&lt;/b&gt; 件、失敗 &lt;b&gt;%2&lt;/b&gt; 件。</translation>
+    </message>
+    <message>
+        <source>失败项（请手动前往浏览器移除）：&lt;br&gt;%1</source>
+        <translation>失敗した項目（ブラウザーで手動で削除してください）：&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>移除完成</source>
+        <translation>削除が完了しました</translation>
+    </message>
+    <message>
+        <source>成功移除 &lt;b&gt;%1&lt;/b&gt; 个扩展。</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; 個の拡張機能を削除しました。</translation>
+    </message>
+    <message>
+        <source>列表将自动刷新。</source>
+        <translation>一覧は自動的に更新されます。</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserExtRow</name>
+    <message>
+        <source>已禁用</source>
+        <translation>無効</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserGroupWidget</name>
+    <message>
+        <source>%1 个扩展</source>
+        <translation>%1 個の拡張機能</translation>
+    </message>
 </context>
 <context>
     <name>CleanupPage</name>
@@ -356,6 +518,25 @@ The application will restart now.</source>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalOverlay</name>
+    <message>
+        <source>🗑</source>
+        <translation>🗑</translation>
+    </message>
+    <message>
+        <source>正在移除扩展...</source>
+        <translation>拡張機能を削除しています...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 个扩展</source>
+        <translation>%1 / %2 個の拡張機能</translation>
+    </message>
+    <message>
+        <source>请稍候...</source>
+        <translation>お待ちください...</translation>
     </message>
 </context>
 <context>

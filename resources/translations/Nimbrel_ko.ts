@@ -7,6 +7,168 @@
         <source>浏览器扩展</source>
         <translation>브라우저 확장 프로그램</translation>
     </message>
+    <message>
+        <source>搜索扩展...</source>
+        <translation>확장 프로그램 검색...</translation>
+    </message>
+    <message>
+        <source>↻ 刷新</source>
+        <translation>↻ 새로 고침</translation>
+    </message>
+    <message>
+        <source>正在扫描浏览器扩展...</source>
+        <translation>브라우저 확장 프로그램을 검색하는 중...</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选</source>
+        <translation>🗑 선택 항목 제거</translation>
+    </message>
+    <message>
+        <source>正在扫描...</source>
+        <translation>검색 중...</translation>
+    </message>
+    <message>
+        <source>共 %1 个扩展</source>
+        <translation>총 %1개 확장 프로그램</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 个扩展</source>
+        <translation>%1 / %2개 확장 프로그램 표시</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选 (%1)</source>
+        <translation>🗑 선택 항목 제거 (%1)</translation>
+    </message>
+    <message>
+        <source>移除扩展</source>
+        <translation>확장 프로그램 제거</translation>
+    </message>
+    <message>
+        <source>确定要移除 &lt;b&gt;%1&lt;/b&gt;？&lt;br&gt;&lt;span style=&apos;font-size:11px; color:#94a3b8;&apos;&gt;将打开 %2 扩展管理页并复制扩展 ID&lt;/span&gt;</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;을(를) 제거하시겠습니까?&lt;br&gt;&lt;span style=&apos;font-size:11px; color:#94a3b8;&apos;&gt;%2 확장 프로그램 관리 페이지를 열고 확장 프로그램 ID를 복사합니다&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>浏览器正在运行</source>
+        <translation>브라우저가 실행 중입니다</translation>
+    </message>
+    <message>
+        <source>以下浏览器有后台进程仍在运行：&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>다음 브라우저의 백그라운드 프로세스가 아직 실행 중입니다:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; 有后台进程仍在运行。</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;의 백그라운드 프로세스가 아직 실행 중입니다.</translation>
+    </message>
+    <message>
+        <source>点击「强制结束」自动终止所有相关进程后继续移除，或手动关闭后点「重试」。</source>
+        <translation>&quot;강제 종료&quot;를 클릭하면 관련 프로세스를 모두 종료하고 제거를 계속합니다. 직접 닫은 경우 &quot;다시 시도&quot;를 클릭하세요.</translation>
+    </message>
+    <message>
+        <source>关闭浏览器窗口后，后台进程可能仍然存在，请点击「强制结束」自动终止，或手动关闭后点「重试」。</source>
+        <translation>브라우저 창을 닫아도 백그라운드 프로세스가 남아 있을 수 있습니다. &quot;강제 종료&quot;를 클릭하여 자동으로 종료하거나 직접 닫은 후 &quot;다시 시도&quot;를 클릭하세요.</translation>
+    </message>
+    <message>
+        <source>强制结束并移除</source>
+        <translation>강제 종료 후 제거</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>无法终止进程</source>
+        <translation>프로세스를 종료할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>无法完全终止：%1&lt;br&gt;请在任务管理器中手动结束后重试。</source>
+        <translation>완전히 종료할 수 없습니다: %1&lt;br&gt;작업 관리자에서 직접 종료한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>无法完全终止 %1，请手动在任务管理器中结束所有 %2 进程后重试。</source>
+        <translation>%1을(를) 완전히 종료할 수 없습니다. 작업 관리자에서 모든 %2 프로세스를 직접 종료한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...</source>
+        <translation>&quot;%1&quot; 제거 중...</translation>
+    </message>
+    <message>
+        <source>✓ 已移除「%1」</source>
+        <translation>✓ &quot;%1&quot; 제거됨</translation>
+    </message>
+    <message>
+        <source>自动移除失败</source>
+        <translation>자동 제거 실패</translation>
+    </message>
+    <message>
+        <source>无法自动移除 &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt;을(를) 자동으로 제거할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>已打开 %1 扩展管理页面。&lt;br&gt;扩展 ID 已复制到剪贴板：&lt;br&gt;&lt;span style=&apos;font-family:monospace;color:#2563eb;&apos;&gt;%2&lt;/span&gt;&lt;br&gt;&lt;br&gt;手动移除后请点击&lt;b&gt;刷新&lt;/b&gt;。</source>
+        <translation>%1 확장 프로그램 관리 페이지를 열었습니다.&lt;br&gt;확장 프로그램 ID가 클립보드에 복사되었습니다:&lt;br&gt;&lt;span style=&apos;font-family:monospace;color:#2563eb;&apos;&gt;%2&lt;/span&gt;&lt;br&gt;&lt;br&gt;직접 제거한 후 &lt;b&gt;새로 고침&lt;/b&gt;을 클릭하세요.</translation>
+    </message>
+    <message>
+        <source>批量移除</source>
+        <translation>일괄 제거</translation>
+    </message>
+    <message>
+        <source>确定要移除选中的 &lt;b&gt;%1&lt;/b&gt; 个扩展？</source>
+        <translation>선택한 &lt;b&gt;%1&lt;/b&gt;개 확장 프로그램을 제거하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>正在移除 %1 个扩展...</source>
+        <translation>확장 프로그램 %1개 제거 중...</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」... (%2/%3)</source>
+        <translation>&quot;%1&quot; 제거 중... (%2/%3)</translation>
+    </message>
+    <message>
+        <source>部分移除失败</source>
+        <translation>일부 제거 실패</translation>
+    </message>
+    <message>
+        <source>成功 &lt;b&gt;%1&lt;/b&gt; 个，失败 &lt;b&gt;%2&lt;/b&gt; 个。</source>
+        <translation>성공 &lt;b&gt;%1&lt;/b&gt;개, 실패 &lt;b&gt;%2&lt;/b&gt;개.</translation>
+    </message>
+    <message>
+        <source>失败项（请手动前往浏览器移除）：&lt;br&gt;%1</source>
+        <translation>실패한 항목(브라우저에서 직접 제거하세요):&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>移除完成</source>
+        <translation>제거 완료</translation>
+    </message>
+    <message>
+        <source>成功移除 &lt;b&gt;%1&lt;/b&gt; 个扩展。</source>
+        <translation>확장 프로그램 &lt;b&gt;%1&lt;/b&gt;개를 제거했습니다.</translation>
+    </message>
+    <message>
+        <source>列表将自动刷新。</source>
+        <translation>목록이 자동으로 새로 고쳐집니다.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserExtRow</name>
+    <message>
+        <source>已禁用</source>
+        <translation>사용 안 함</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>제거</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserGroupWidget</name>
+    <message>
+        <source>%1 个扩展</source>
+        <translation>확장 프로그램 %1개</translation>
+    </message>
 </context>
 <context>
     <name>CleanupPage</name>
@@ -356,6 +518,25 @@ The application will restart now.</source>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalOverlay</name>
+    <message>
+        <source>🗑</source>
+        <translation>🗑</translation>
+    </message>
+    <message>
+        <source>正在移除扩展...</source>
+        <translation>확장 프로그램 제거 중...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 个扩展</source>
+        <translation>%1 / %2개 확장 프로그램</translation>
+    </message>
+    <message>
+        <source>请稍候...</source>
+        <translation>잠시 기다려 주세요...</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,168 @@
         <source>浏览器扩展</source>
         <translation>Browserextensies</translation>
     </message>
+    <message>
+        <source>搜索扩展...</source>
+        <translation>Extensies zoeken...</translation>
+    </message>
+    <message>
+        <source>↻ 刷新</source>
+        <translation>↻ Vernieuwen</translation>
+    </message>
+    <message>
+        <source>正在扫描浏览器扩展...</source>
+        <translation>Browserextensies zoeken...</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选</source>
+        <translation>🗑 Selectie verwijderen</translation>
+    </message>
+    <message>
+        <source>正在扫描...</source>
+        <translation>Zoeken...</translation>
+    </message>
+    <message>
+        <source>共 %1 个扩展</source>
+        <translation>In totaal %1 extensies</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 个扩展</source>
+        <translation>%1 / %2 extensies weergegeven</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选 (%1)</source>
+        <translation>🗑 Selectie verwijderen (%1)</translation>
+    </message>
+    <message>
+        <source>移除扩展</source>
+        <translation>Extensie verwijderen</translation>
+    </message>
+    <message>
+        <source>确定要移除 &lt;b&gt;%1&lt;/b&gt;？&lt;br&gt;&lt;span style=&apos;font-size:11px; color:#94a3b8;&apos;&gt;将打开 %2 扩展管理页并复制扩展 ID&lt;/span&gt;</source>
+        <translation>Weet u zeker dat u &lt;b&gt;%1&lt;/b&gt; wilt verwijderen?&lt;br&gt;&lt;span style=&apos;font-size:11px; color:#94a3b8;&apos;&gt;De extensiebeheerpagina van %2 wordt geopend en de extensie-ID gekopieerd&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>浏览器正在运行</source>
+        <translation>Browser is actief</translation>
+    </message>
+    <message>
+        <source>以下浏览器有后台进程仍在运行：&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Bij deze browsers draaien nog achtergrondprocessen:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; 有后台进程仍在运行。</source>
+        <translation>Bij &lt;b&gt;%1&lt;/b&gt; draaien nog achtergrondprocessen.</translation>
+    </message>
+    <message>
+        <source>点击「强制结束」自动终止所有相关进程后继续移除，或手动关闭后点「重试」。</source>
+        <translation>Klik op &apos;Geforceerd afsluiten&apos; om alle bijbehorende processen te beëindigen en door te gaan met verwijderen, of sluit ze zelf en klik op &apos;Opnieuw&apos;.</translation>
+    </message>
+    <message>
+        <source>关闭浏览器窗口后，后台进程可能仍然存在，请点击「强制结束」自动终止，或手动关闭后点「重试」。</source>
+        <translation>Na het sluiten van het browservenster kunnen achtergrondprocessen blijven draaien. Klik op &apos;Geforceerd afsluiten&apos; om ze automatisch te beëindigen, of sluit ze zelf en klik daarna op &apos;Opnieuw&apos;.</translation>
+    </message>
+    <message>
+        <source>强制结束并移除</source>
+        <translation>Geforceerd afsluiten en verwijderen</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>无法终止进程</source>
+        <translation>Kan het proces niet beëindigen</translation>
+    </message>
+    <message>
+        <source>无法完全终止：%1&lt;br&gt;请在任务管理器中手动结束后重试。</source>
+        <translation>Niet volledig beëindigd: %1&lt;br&gt;Beëindig het zelf in Taakbeheer en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>无法完全终止 %1，请手动在任务管理器中结束所有 %2 进程后重试。</source>
+        <translation>Kan %1 niet volledig beëindigen. Beëindig alle %2-processen zelf in Taakbeheer en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...</source>
+        <translation>&apos;%1&apos; wordt verwijderd...</translation>
+    </message>
+    <message>
+        <source>✓ 已移除「%1」</source>
+        <translation>✓ &apos;%1&apos; verwijderd</translation>
+    </message>
+    <message>
+        <source>自动移除失败</source>
+        <translation>Automatisch verwijderen mislukt</translation>
+    </message>
+    <message>
+        <source>无法自动移除 &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Kan &lt;b&gt;%1&lt;/b&gt; niet automatisch verwijderen</translation>
+    </message>
+    <message>
+        <source>已打开 %1 扩展管理页面。&lt;br&gt;扩展 ID 已复制到剪贴板：&lt;br&gt;&lt;span style=&apos;font-family:monospace;color:#2563eb;&apos;&gt;%2&lt;/span&gt;&lt;br&gt;&lt;br&gt;手动移除后请点击&lt;b&gt;刷新&lt;/b&gt;。</source>
+        <translation>De extensiebeheerpagina van %1 is geopend.&lt;br&gt;De extensie-ID is naar het klembord gekopieerd:&lt;br&gt;&lt;span style=&apos;font-family:monospace;color:#2563eb;&apos;&gt;%2&lt;/span&gt;&lt;br&gt;&lt;br&gt;Klik na het handmatig verwijderen op &lt;b&gt;Vernieuwen&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>批量移除</source>
+        <translation>Meerdere verwijderen</translation>
+    </message>
+    <message>
+        <source>确定要移除选中的 &lt;b&gt;%1&lt;/b&gt; 个扩展？</source>
+        <translation>Weet u zeker dat u de &lt;b&gt;%1&lt;/b&gt; geselecteerde extensies wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>正在移除 %1 个扩展...</source>
+        <translation>%1 extensie(s) verwijderen...</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」... (%2/%3)</source>
+        <translation>&apos;%1&apos; wordt verwijderd... (%2/%3)</translation>
+    </message>
+    <message>
+        <source>部分移除失败</source>
+        <translation>Verwijderen deels mislukt</translation>
+    </message>
+    <message>
+        <source>成功 &lt;b&gt;%1&lt;/b&gt; 个，失败 &lt;b&gt;%2&lt;/b&gt; 个。</source>
+        <translation>Gelukt: &lt;b&gt;%1&lt;/b&gt;, mislukt: &lt;b&gt;%2&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>失败项（请手动前往浏览器移除）：&lt;br&gt;%1</source>
+        <translation>Mislukte items (verwijder ze zelf in de browser):&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>移除完成</source>
+        <translation>Verwijderen voltooid</translation>
+    </message>
+    <message>
+        <source>成功移除 &lt;b&gt;%1&lt;/b&gt; 个扩展。</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; extensie(s) verwijderd.</translation>
+    </message>
+    <message>
+        <source>列表将自动刷新。</source>
+        <translation>De lijst wordt automatisch vernieuwd.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserExtRow</name>
+    <message>
+        <source>已禁用</source>
+        <translation>Uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserGroupWidget</name>
+    <message>
+        <source>%1 个扩展</source>
+        <translation>%1 extensies</translation>
+    </message>
 </context>
 <context>
     <name>CleanupPage</name>
@@ -356,6 +518,25 @@ De toepassing wordt nu opnieuw gestart.</translation>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalOverlay</name>
+    <message>
+        <source>🗑</source>
+        <translation>🗑</translation>
+    </message>
+    <message>
+        <source>正在移除扩展...</source>
+        <translation>Extensie verwijderen...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 个扩展</source>
+        <translation>%1 / %2 extensies</translation>
+    </message>
+    <message>
+        <source>请稍候...</source>
+        <translation>Even geduld...</translation>
     </message>
 </context>
 <context>

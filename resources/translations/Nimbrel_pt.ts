@@ -7,6 +7,168 @@
         <source>浏览器扩展</source>
         <translation>Extensões do navegador</translation>
     </message>
+    <message>
+        <source>搜索扩展...</source>
+        <translation>Pesquisar extensões...</translation>
+    </message>
+    <message>
+        <source>↻ 刷新</source>
+        <translation>↻ Atualizar</translation>
+    </message>
+    <message>
+        <source>正在扫描浏览器扩展...</source>
+        <translation>Verificando as extensões do navegador...</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选</source>
+        <translation>🗑 Remover selecionadas</translation>
+    </message>
+    <message>
+        <source>正在扫描...</source>
+        <translation>Verificando...</translation>
+    </message>
+    <message>
+        <source>共 %1 个扩展</source>
+        <translation>Total de %1 extensões</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 个扩展</source>
+        <translation>Exibindo %1 / %2 extensões</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选 (%1)</source>
+        <translation>🗑 Remover selecionadas (%1)</translation>
+    </message>
+    <message>
+        <source>移除扩展</source>
+        <translation>Remover extensão</translation>
+    </message>
+    <message>
+        <source>确定要移除 &lt;b&gt;%1&lt;/b&gt;？&lt;br&gt;&lt;span style=&apos;font-size:11px; color:#94a3b8;&apos;&gt;将打开 %2 扩展管理页并复制扩展 ID&lt;/span&gt;</source>
+        <translation>Tem certeza de que deseja remover &lt;b&gt;%1&lt;/b&gt;?&lt;br&gt;&lt;span style=&apos;font-size:11px; color:#94a3b8;&apos;&gt;A página de gerenciamento de extensões do %2 será aberta e o ID da extensão será copiado&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>浏览器正在运行</source>
+        <translation>O navegador está em execução</translation>
+    </message>
+    <message>
+        <source>以下浏览器有后台进程仍在运行：&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Os seguintes navegadores ainda têm processos em segundo plano em execução:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; 有后台进程仍在运行。</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; ainda tem processos em segundo plano em execução.</translation>
+    </message>
+    <message>
+        <source>点击「强制结束」自动终止所有相关进程后继续移除，或手动关闭后点「重试」。</source>
+        <translation>Clique em &quot;Forçar encerramento&quot; para encerrar todos os processos relacionados e continuar a remoção, ou feche-os manualmente e clique em &quot;Tentar novamente&quot;.</translation>
+    </message>
+    <message>
+        <source>关闭浏览器窗口后，后台进程可能仍然存在，请点击「强制结束」自动终止，或手动关闭后点「重试」。</source>
+        <translation>Depois de fechar a janela do navegador, os processos em segundo plano podem continuar. Clique em &quot;Forçar encerramento&quot; para encerrá-los automaticamente, ou feche-os manualmente e clique em &quot;Tentar novamente&quot;.</translation>
+    </message>
+    <message>
+        <source>强制结束并移除</source>
+        <translation>Forçar encerramento e remover</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>无法终止进程</source>
+        <translation>Não é possível encerrar o processo</translation>
+    </message>
+    <message>
+        <source>无法完全终止：%1&lt;br&gt;请在任务管理器中手动结束后重试。</source>
+        <translation>Não foi possível encerrar completamente: %1&lt;br&gt;Encerre-o manualmente no Gerenciador de Tarefas e tente novamente.</translation>
+    </message>
+    <message>
+        <source>无法完全终止 %1，请手动在任务管理器中结束所有 %2 进程后重试。</source>
+        <translation>Não é possível encerrar completamente o %1. Encerre manualmente todos os processos %2 no Gerenciador de Tarefas e tente novamente.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...</source>
+        <translation>Removendo &quot;%1&quot;...</translation>
+    </message>
+    <message>
+        <source>✓ 已移除「%1」</source>
+        <translation>✓ &quot;%1&quot; removida</translation>
+    </message>
+    <message>
+        <source>自动移除失败</source>
+        <translation>Falha na remoção automática</translation>
+    </message>
+    <message>
+        <source>无法自动移除 &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Não é possível remover automaticamente &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>已打开 %1 扩展管理页面。&lt;br&gt;扩展 ID 已复制到剪贴板：&lt;br&gt;&lt;span style=&apos;font-family:monospace;color:#2563eb;&apos;&gt;%2&lt;/span&gt;&lt;br&gt;&lt;br&gt;手动移除后请点击&lt;b&gt;刷新&lt;/b&gt;。</source>
+        <translation>A página de gerenciamento de extensões do %1 foi aberta.&lt;br&gt;O ID da extensão foi copiado para a área de transferência:&lt;br&gt;&lt;span style=&apos;font-family:monospace;color:#2563eb;&apos;&gt;%2&lt;/span&gt;&lt;br&gt;&lt;br&gt;Clique em &lt;b&gt;Atualizar&lt;/b&gt; depois de remover manualmente.</translation>
+    </message>
+    <message>
+        <source>批量移除</source>
+        <translation>Remoção em lote</translation>
+    </message>
+    <message>
+        <source>确定要移除选中的 &lt;b&gt;%1&lt;/b&gt; 个扩展？</source>
+        <translation>Tem certeza de que deseja remover as &lt;b&gt;%1&lt;/b&gt; extensões selecionadas?</translation>
+    </message>
+    <message>
+        <source>正在移除 %1 个扩展...</source>
+        <translation>Removendo %1 extensão(ões)...</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」... (%2/%3)</source>
+        <translation>Removendo &quot;%1&quot;... (%2/%3)</translation>
+    </message>
+    <message>
+        <source>部分移除失败</source>
+        <translation>Falha parcial na remoção</translation>
+    </message>
+    <message>
+        <source>成功 &lt;b&gt;%1&lt;/b&gt; 个，失败 &lt;b&gt;%2&lt;/b&gt; 个。</source>
+        <translation>Sucesso: &lt;b&gt;%1&lt;/b&gt;, falha: &lt;b&gt;%2&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>失败项（请手动前往浏览器移除）：&lt;br&gt;%1</source>
+        <translation>Itens com falha (remova-os manualmente no navegador):&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>移除完成</source>
+        <translation>Remoção concluída</translation>
+    </message>
+    <message>
+        <source>成功移除 &lt;b&gt;%1&lt;/b&gt; 个扩展。</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; extensão(ões) removida(s) com sucesso.</translation>
+    </message>
+    <message>
+        <source>列表将自动刷新。</source>
+        <translation>A lista será atualizada automaticamente.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserExtRow</name>
+    <message>
+        <source>已禁用</source>
+        <translation>Desativada</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Remover</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserGroupWidget</name>
+    <message>
+        <source>%1 个扩展</source>
+        <translation>%1 extensões</translation>
+    </message>
 </context>
 <context>
     <name>CleanupPage</name>
@@ -356,6 +518,25 @@ O programa será reiniciado agora.</translation>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalOverlay</name>
+    <message>
+        <source>🗑</source>
+        <translation>🗑</translation>
+    </message>
+    <message>
+        <source>正在移除扩展...</source>
+        <translation>Removendo a extensão...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 个扩展</source>
+        <translation>%1 / %2 extensões</translation>
+    </message>
+    <message>
+        <source>请稍候...</source>
+        <translation>Aguarde...</translation>
     </message>
 </context>
 <context>

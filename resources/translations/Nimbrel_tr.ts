@@ -7,6 +7,168 @@
         <source>浏览器扩展</source>
         <translation>Tarayıcı uzantıları</translation>
     </message>
+    <message>
+        <source>搜索扩展...</source>
+        <translation>Uzantılarda ara...</translation>
+    </message>
+    <message>
+        <source>↻ 刷新</source>
+        <translation>↻ Yenile</translation>
+    </message>
+    <message>
+        <source>正在扫描浏览器扩展...</source>
+        <translation>Tarayıcı uzantıları taranıyor...</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选</source>
+        <translation>🗑 Seçilenleri kaldır</translation>
+    </message>
+    <message>
+        <source>正在扫描...</source>
+        <translation>Taranıyor...</translation>
+    </message>
+    <message>
+        <source>共 %1 个扩展</source>
+        <translation>Toplam %1 uzantı</translation>
+    </message>
+    <message>
+        <source>显示 %1 / %2 个扩展</source>
+        <translation>%1 / %2 uzantı gösteriliyor</translation>
+    </message>
+    <message>
+        <source>🗑  移除所选 (%1)</source>
+        <translation>🗑 Seçilenleri kaldır (%1)</translation>
+    </message>
+    <message>
+        <source>移除扩展</source>
+        <translation>Uzantıyı kaldır</translation>
+    </message>
+    <message>
+        <source>确定要移除 &lt;b&gt;%1&lt;/b&gt;？&lt;br&gt;&lt;span style=&apos;font-size:11px; color:#94a3b8;&apos;&gt;将打开 %2 扩展管理页并复制扩展 ID&lt;/span&gt;</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; kaldırılsın mı?&lt;br&gt;&lt;span style=&apos;font-size:11px; color:#94a3b8;&apos;&gt;%2 uzantı yönetimi sayfası açılacak ve uzantı kimliği kopyalanacak&lt;/span&gt;</translation>
+    </message>
+    <message>
+        <source>浏览器正在运行</source>
+        <translation>Tarayıcı çalışıyor</translation>
+    </message>
+    <message>
+        <source>以下浏览器有后台进程仍在运行：&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Şu tarayıcıların arka plan işlemleri hâlâ çalışıyor:&lt;br&gt;&lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1&lt;/b&gt; 有后台进程仍在运行。</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; arka plan işlemleri hâlâ çalışıyor.</translation>
+    </message>
+    <message>
+        <source>点击「强制结束」自动终止所有相关进程后继续移除，或手动关闭后点「重试」。</source>
+        <translation>İlgili tüm işlemleri sonlandırıp kaldırmaya devam etmek için &quot;Zorla kapat&quot;a tıklayın ya da elle kapatıp &quot;Yeniden dene&quot;ye tıklayın.</translation>
+    </message>
+    <message>
+        <source>关闭浏览器窗口后，后台进程可能仍然存在，请点击「强制结束」自动终止，或手动关闭后点「重试」。</source>
+        <translation>Tarayıcı penceresi kapatıldıktan sonra arka plan işlemleri çalışmaya devam edebilir. Otomatik sonlandırmak için &quot;Zorla kapat&quot;a tıklayın ya da elle kapatıp &quot;Yeniden dene&quot;ye tıklayın.</translation>
+    </message>
+    <message>
+        <source>强制结束并移除</source>
+        <translation>Zorla kapat ve kaldır</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Yeniden dene</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>无法终止进程</source>
+        <translation>İşlem sonlandırılamıyor</translation>
+    </message>
+    <message>
+        <source>无法完全终止：%1&lt;br&gt;请在任务管理器中手动结束后重试。</source>
+        <translation>Tamamen sonlandırılamadı: %1&lt;br&gt;Görev Yöneticisi&apos;nden elle sonlandırıp yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>无法完全终止 %1，请手动在任务管理器中结束所有 %2 进程后重试。</source>
+        <translation>%1 tamamen sonlandırılamıyor. Tüm %2 işlemlerini Görev Yöneticisi&apos;nden elle sonlandırıp yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」...</source>
+        <translation>&quot;%1&quot; kaldırılıyor...</translation>
+    </message>
+    <message>
+        <source>✓ 已移除「%1」</source>
+        <translation>✓ &quot;%1&quot; kaldırıldı</translation>
+    </message>
+    <message>
+        <source>自动移除失败</source>
+        <translation>Otomatik kaldırma başarısız</translation>
+    </message>
+    <message>
+        <source>无法自动移除 &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; otomatik olarak kaldırılamıyor</translation>
+    </message>
+    <message>
+        <source>已打开 %1 扩展管理页面。&lt;br&gt;扩展 ID 已复制到剪贴板：&lt;br&gt;&lt;span style=&apos;font-family:monospace;color:#2563eb;&apos;&gt;%2&lt;/span&gt;&lt;br&gt;&lt;br&gt;手动移除后请点击&lt;b&gt;刷新&lt;/b&gt;。</source>
+        <translation>%1 uzantı yönetimi sayfası açıldı.&lt;br&gt;Uzantı kimliği panoya kopyalandı:&lt;br&gt;&lt;span style=&apos;font-family:monospace;color:#2563eb;&apos;&gt;%2&lt;/span&gt;&lt;br&gt;&lt;br&gt;Elle kaldırdıktan sonra &lt;b&gt;Yenile&lt;/b&gt;&apos;ye tıklayın.</translation>
+    </message>
+    <message>
+        <source>批量移除</source>
+        <translation>Toplu kaldırma</translation>
+    </message>
+    <message>
+        <source>确定要移除选中的 &lt;b&gt;%1&lt;/b&gt; 个扩展？</source>
+        <translation>Seçilen &lt;b&gt;%1&lt;/b&gt; uzantı kaldırılsın mı?</translation>
+    </message>
+    <message>
+        <source>正在移除 %1 个扩展...</source>
+        <translation>%1 uzantı kaldırılıyor...</translation>
+    </message>
+    <message>
+        <source>正在移除「%1」... (%2/%3)</source>
+        <translation>&quot;%1&quot; kaldırılıyor... (%2/%3)</translation>
+    </message>
+    <message>
+        <source>部分移除失败</source>
+        <translation>Kaldırma kısmen başarısız</translation>
+    </message>
+    <message>
+        <source>成功 &lt;b&gt;%1&lt;/b&gt; 个，失败 &lt;b&gt;%2&lt;/b&gt; 个。</source>
+        <translation>Başarılı &lt;b&gt;%1&lt;/b&gt;, başarısız &lt;b&gt;%2&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>失败项（请手动前往浏览器移除）：&lt;br&gt;%1</source>
+        <translation>Başarısız öğeler (lütfen tarayıcıdan elle kaldırın):&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>移除完成</source>
+        <translation>Kaldırma tamamlandı</translation>
+    </message>
+    <message>
+        <source>成功移除 &lt;b&gt;%1&lt;/b&gt; 个扩展。</source>
+        <translation>&lt;b&gt;%1&lt;/b&gt; uzantı başarıyla kaldırıldı.</translation>
+    </message>
+    <message>
+        <source>列表将自动刷新。</source>
+        <translation>Liste otomatik olarak yenilenecek.</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserExtRow</name>
+    <message>
+        <source>已禁用</source>
+        <translation>Devre dışı</translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Kaldır</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserGroupWidget</name>
+    <message>
+        <source>%1 个扩展</source>
+        <translation>%1 uzantı</translation>
+    </message>
 </context>
 <context>
     <name>CleanupPage</name>
@@ -356,6 +518,25 @@ Uygulama şimdi yeniden başlatılacak.</translation>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>RemovalOverlay</name>
+    <message>
+        <source>🗑</source>
+        <translation>🗑</translation>
+    </message>
+    <message>
+        <source>正在移除扩展...</source>
+        <translation>Uzantı kaldırılıyor...</translation>
+    </message>
+    <message>
+        <source>%1 / %2 个扩展</source>
+        <translation>%1 / %2 uzantı</translation>
+    </message>
+    <message>
+        <source>请稍候...</source>
+        <translation>Lütfen bekleyin...</translation>
     </message>
 </context>
 <context>

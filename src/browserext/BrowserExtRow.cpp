@@ -1,6 +1,9 @@
 #include "browserext/BrowserExtRow.h"
 
+#include "platform/Paths.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QEnterEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -29,6 +32,16 @@ QString toolTipText(const QString &text)
     if (!Qt::mightBeRichText(text))
         return text;
     return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
+}
+
+// Only a file given by its full path, and on the emulated machine only one
+// inside it: a Firefox icon entry is the add-on's own text, taken unresolved.
+bool isLocalIcon(const QString &path)
+{
+    if (path.isEmpty() || !QDir::isAbsolutePath(path) || !QFileInfo(path).isFile())
+        return false;
+    const QString machine = QString::fromStdWString(platform::machineRoot());
+    return machine.isEmpty() || QDir::cleanPath(path).startsWith(QDir::cleanPath(machine) + QLatin1Char('/'));
 }
 
 const char *const kAvatarPalette[] = {"#0ea5e9", "#8b5cf6", "#10b981", "#f59e0b",
@@ -120,7 +133,7 @@ QLabel *BrowserExtRow::createIcon()
     iconLabel->setFixedSize(32, 32);
     iconLabel->setAlignment(Qt::AlignCenter);
     iconLabel->setStyleSheet(QStringLiteral("background:transparent;"));
-    if (!m_ext.iconPath.isEmpty() && QFileInfo(m_ext.iconPath).isFile()) {
+    if (isLocalIcon(m_ext.iconPath)) {
         const QPixmap picture(m_ext.iconPath);
         if (!picture.isNull()) {
             const qreal ratio = qApp->devicePixelRatio();

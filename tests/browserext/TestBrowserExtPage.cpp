@@ -520,28 +520,29 @@ void TestBrowserExtPage::runningBrowserIsEndedOnlyWhenAsked()
 void TestBrowserExtPage::batchRetryAsksAgainAndAllFailedSchedulesNoRescan()
 {
     MachineFixture machine;
-    const QString firefox = u"C:/Program Files/Mozilla Firefox/firefox.exe"_s;
-    QVERIFY(machine.addStandin(firefox, u"browser"_s));
+    const QString edge = u"C:/Program Files (x86)/Microsoft/Edge/Application/msedge.exe"_s;
+    QVERIFY(machine.addStandin(edge, u"browser"_s));
     BrowsersEndedAtExit endBrowsers;
     QProcess browser;
-    browser.start(machine.hostPath(firefox), {});
+    browser.start(machine.hostPath(edge), {});
     QVERIFY(browser.waitForStarted());
-    QTRY_VERIFY(BrowserExtRemover::isBrowserRunning(BrowserNames::firefox()));
+    QTRY_VERIFY(BrowserExtRemover::isBrowserRunning(BrowserNames::edge()));
 
     ShownPage shown;
     BrowserExtPage &page = shown.page;
     fill(page, kSample);
+    // Not Firefox: a demo machine elsewhere on this computer may run a firefox.exe.
     for (BrowserGroupWidget *group : page.groups()) {
         for (BrowserExtRow *row : group->rows())
-            row->setChecked(true);
+            row->setChecked(group->browserName() != BrowserNames::firefox());
     }
     {
         ModalAnswers answers({u"Yes"_s, u"重试"_s, u"No"_s});
         page.onRemoveSelected();
         QCOMPARE(answers.seen.size(), 3);
         QCOMPARE(answers.seen.at(0).title, u"批量移除"_s);
-        QCOMPARE(answers.seen.at(0).text, u"确定要移除选中的 <b>4</b> 个扩展？"_s);
-        QCOMPARE(answers.seen.at(1).text, u"以下浏览器有后台进程仍在运行：<br><b>Mozilla Firefox</b>"_s);
+        QCOMPARE(answers.seen.at(0).text, u"确定要移除选中的 <b>3</b> 个扩展？"_s);
+        QCOMPARE(answers.seen.at(1).text, u"以下浏览器有后台进程仍在运行：<br><b>Microsoft Edge</b>"_s);
         QCOMPARE(answers.seen.at(2).title, u"批量移除"_s);
     }
     QCOMPARE(browser.state(), QProcess::Running);
@@ -554,9 +555,9 @@ void TestBrowserExtPage::batchRetryAsksAgainAndAllFailedSchedulesNoRescan()
     QVERIFY(finished.wait(30000) || finished.size() == 1);
     QTRY_COMPARE(answers.seen.size(), 3);
     QCOMPARE(answers.seen.at(2).title, u"部分移除失败"_s);
-    QCOMPARE(answers.seen.at(2).text, u"成功 <b>0</b> 个，失败 <b>4</b> 个。"_s);
+    QCOMPARE(answers.seen.at(2).text, u"成功 <b>0</b> 个，失败 <b>3</b> 个。"_s);
     QCOMPARE(answers.seen.at(2).informativeText,
-             u"失败项（请手动前往浏览器移除）：<br>Dark Reader<br>Tab Keeper<br>Grammar Helper<br>uBlock Origin"_s);
+             u"失败项（请手动前往浏览器移除）：<br>Dark Reader<br>Tab Keeper<br>Grammar Helper"_s);
     QVERIFY(!page.removeSelectedButton()->isEnabled());
     QTest::qWait(3000);
     QVERIFY(!page.isScanning());

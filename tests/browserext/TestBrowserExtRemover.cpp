@@ -377,7 +377,7 @@ void TestBrowserExtRemover::browserProcesses()
     QVERIFY(first.waitForStarted());
     QVERIFY(second.waitForStarted());
     QTRY_VERIFY(BrowserExtRemover::isBrowserRunning(BrowserNames::chrome()));
-    QVERIFY(!BrowserExtRemover::isBrowserRunning(BrowserNames::firefox()));
+    QVERIFY(!BrowserExtRemover::isBrowserRunning(BrowserNames::edge()));
     QCOMPARE(BrowserExtRemover::killBrowserProcesses(BrowserNames::chrome()), 2);
     QVERIFY(first.waitForFinished(5000));
     QVERIFY(second.waitForFinished(5000));
