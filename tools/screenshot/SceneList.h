@@ -31,6 +31,7 @@ void addShellScenes(SceneList &scenes);
 void addOverviewScenes(SceneList &scenes);
 void addCleanupScenes(SceneList &scenes);
 void addUninstallScenes(SceneList &scenes);
+void addBrowserExtScenes(SceneList &scenes);
 void addResidueScenes(SceneList &scenes);
 void addArabicScenes(SceneList &scenes);
 void addWinAppsScenes(SceneList &scenes);

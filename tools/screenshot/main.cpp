@@ -73,6 +73,7 @@ int main(int argc, char *argv[])
     addOverviewScenes(scenes);
     addCleanupScenes(scenes);
     addUninstallScenes(scenes);
+    addBrowserExtScenes(scenes);
     addResidueScenes(scenes);
     addWinAppsScenes(scenes);
     addArabicScenes(scenes);
