@@ -32,9 +32,22 @@ bool exists(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
-QString unsafeIdError(const QString &id)
+// Whether the id may name a folder or file to delete: only a single plain
+// name may, since anything else could lead out of the folder it is joined to.
+// A refused id adds its error; the entries in the browser's files still go.
+bool isDeletableId(const QString &id, QStringList *errors)
 {
-    return QStringLiteral("Extension id is not a single folder name: ") + id;
+    if (PathNames::isSafeComponent(id))
+        return true;
+    errors->append(QStringLiteral("Extension id is not a single folder name: ") + id);
+    return false;
+}
+
+BrowserExtRemover::Result failure(const QString &error)
+{
+    BrowserExtRemover::Result result;
+    result.error = error;
+    return result;
 }
 
 // Removes path through the link-safe removal; false adds the error.
@@ -127,19 +140,13 @@ BrowserExtRemover::Result BrowserExtRemover::removeChromium(const BrowserExt &ex
             break;
     }
     if (profiles.isEmpty()) {
-        Result result;
-        result.error = QStringLiteral("%1 profile directory not found (tried: %2)")
-                           .arg(ext.browser, shown(BrowserRoots::chromiumCandidates(ext.browser).value(0)));
-        return result;
+        return failure(QStringLiteral("%1 profile directory not found (tried: %2)")
+                           .arg(ext.browser, shown(BrowserRoots::chromiumCandidates(ext.browser).value(0))));
     }
 
-    // The id names a folder to delete: one that is not a single plain name
-    // could lead out of Extensions. Its preferences entries are still edited.
-    const bool safeId = PathNames::isSafeComponent(ext.id);
     bool removed = false;
     QStringList errors;
-    if (!safeId)
-        errors.append(unsafeIdError(ext.id));
+    const bool safeId = isDeletableId(ext.id, &errors);
     for (const QString &profile : profiles) {
         const QString folder = profile + QStringLiteral("/Extensions/") + ext.id;
         if (safeId && exists(folder) && removePath(folder, &errors)) {
@@ -180,19 +187,13 @@ BrowserExtRemover::Result BrowserExtRemover::removeFirefox(const BrowserExt &ext
 {
     const QString profilesDir = firefoxProfilesDir();
     const QFileInfo profilesInfo(profilesDir);
-    if (!profilesInfo.isDir() || FileLinks::isLink(profilesInfo)) {
-        Result result;
-        result.error = QStringLiteral("Firefox profiles directory not found");
-        return result;
-    }
+    if (!profilesInfo.isDir() || FileLinks::isLink(profilesInfo))
+        return failure(QStringLiteral("Firefox profiles directory not found"));
 
-    // The id comes from extensions.json and names a folder and a file to
-    // delete: only a single plain name may; the database entry still goes.
-    const bool safeId = PathNames::isSafeComponent(ext.id);
+    // The id comes from extensions.json and names a folder and a file.
     bool removed = false;
     QStringList errors;
-    if (!safeId)
-        errors.append(unsafeIdError(ext.id));
+    const bool safeId = isDeletableId(ext.id, &errors);
     for (const QFileInfo &profile : BrowserRoots::subfolders(profilesDir)) {
         const QString database = profile.filePath() + QStringLiteral("/extensions.json");
         QByteArray text;

@@ -6,6 +6,7 @@
 #include "forceremove/ForceRemoveScanner.h"
 #include "residue/ResidueDialog.h"
 #include "support/MachineFixture.h"
+#include "support/ModalAnswers.h"
 #include "support/QtTestSuites.h"
 #include "uninstall/UninstallManager.h"
 #include "uninstall/UninstallPage.h"
@@ -35,54 +36,6 @@ using namespace UninstallTestData;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Answers the modal message boxes that open, one answer (a button text) each,
-// and remembers what they said.
-class ModalAnswers : public QObject
-{
-public:
-    struct Seen
-    {
-        QString title;
-        QString text;
-        QString informativeText;
-        QStringList buttons;
-        Qt::TextFormat format;
-    };
-
-    explicit ModalAnswers(QStringList answers)
-        : m_answers(std::move(answers))
-    {
-        connect(&m_timer, &QTimer::timeout, this, &ModalAnswers::poll);
-        m_timer.start(20);
-    }
-
-    QList<Seen> seen;
-
-private:
-    void poll()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || box == m_current || m_answers.isEmpty())
-            return;
-        m_current = box;
-        Seen entry{box->windowTitle(), box->text(), box->informativeText(), {}, box->textFormat()};
-        QAbstractButton *chosen = nullptr;
-        const QString answer = m_answers.takeFirst();
-        for (QAbstractButton *button : box->buttons()) {
-            entry.buttons << button->text().remove(u'&');
-            if (button->text().remove(u'&') == answer)
-                chosen = button;
-        }
-        seen << entry;
-        if (chosen)
-            chosen->click();
-    }
-
-    QStringList m_answers;
-    QTimer m_timer;
-    QPointer<QMessageBox> m_current;
-};
 
 struct Program
 {
