@@ -50,10 +50,11 @@ BrowserExtRemover::Result failure(const QString &error)
     return result;
 }
 
-// Removes path through the link-safe removal; false adds the error.
+// Removes path through the link-safe removal; false adds the error (what
+// stayed, or a refused protected location).
 bool removePath(const QString &path, QStringList *errors)
 {
-    if (SafeRemover::removeTree(path))
+    if (SafeRemover::remove(path).succeeded())
         return true;
     errors->append(QStringLiteral("Cannot delete ") + shown(path));
     return false;
