@@ -50,6 +50,7 @@ public:
     {
         m_elevationConsent = std::move(consent);
     }
+    const UninstallRunner::ElevationConsent &elevationConsent() const { return m_elevationConsent; }
 
 signals:
     void refreshFinished();

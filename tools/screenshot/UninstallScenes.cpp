@@ -86,6 +86,39 @@ void reportUninstallLater(UninstallPage *page, const QString &name, bool ok)
     });
 }
 
+// A picture of the page with the next modal box drawn over it, where the
+// window system would centre it; the box is closed once grabbed. The page
+// goes with the picture.
+QLabel *pictureOfTheNextBox(UninstallPage *page)
+{
+    auto *picture = new QLabel;
+    QPointer<UninstallPage> guardedPage = page;
+    auto *poll = new QTimer(picture);
+    QObject::connect(poll, &QTimer::timeout, picture, [picture, guardedPage, poll] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !guardedPage)
+            return;
+        poll->stop();
+        QPixmap composed = guardedPage->grab();
+        const QPixmap boxPixmap = box->grab();
+        QPainter painter(&composed);
+        painter.fillRect(composed.rect(), QColor(15, 23, 42, 40));
+        painter.drawPixmap((composed.width() - boxPixmap.width()) / 2,
+                           (composed.height() - boxPixmap.height()) / 2, boxPixmap);
+        painter.end();
+        picture->setPixmap(composed);
+        picture->resize(composed.size());
+        box->reject();
+    });
+    poll->start(50);
+    // The tool deletes the grabbed widget's window; the page goes with it.
+    page->setParent(picture);
+    page->hide();
+    picture->resize(kPageWidth, kPageHeight);
+    picture->show();
+    return picture;
+}
+
 } // namespace
 
 void addUninstallScenes(SceneList &scenes)
@@ -132,32 +165,22 @@ void addUninstallScenes(SceneList &scenes)
     // system would centre it.
     scenes.add(QStringLiteral("uninstall-failure"), [] {
         UninstallPage *page = showScannedPage();
-        auto *picture = new QLabel;
-        QPointer<UninstallPage> guardedPage = page;
-        auto *poll = new QTimer(picture);
-        QObject::connect(poll, &QTimer::timeout, picture, [picture, guardedPage, poll] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !guardedPage)
-                return;
-            poll->stop();
-            QPixmap composed = guardedPage->grab();
-            const QPixmap boxPixmap = box->grab();
-            QPainter painter(&composed);
-            painter.fillRect(composed.rect(), QColor(15, 23, 42, 40));
-            painter.drawPixmap((composed.width() - boxPixmap.width()) / 2,
-                               (composed.height() - boxPixmap.height()) / 2, boxPixmap);
-            painter.end();
-            picture->setPixmap(composed);
-            picture->resize(composed.size());
-            box->reject();
-        });
-        poll->start(50);
+        QLabel *picture = pictureOfTheNextBox(page);
         reportUninstallLater(page, QStringLiteral("Slack"), false);
-        // The tool deletes the grabbed widget's window; the page goes with it.
-        page->setParent(picture);
-        page->hide();
-        picture->resize(kPageWidth, kPageHeight);
-        picture->show();
+        return picture;
+    });
+
+    // The question before a per-user program's uninstaller runs elevated,
+    // when no desktop shell can start it unelevated.
+    scenes.add(QStringLiteral("uninstall-elevation-question"), [] {
+        UninstallPage *page = showScannedPage();
+        QLabel *picture = pictureOfTheNextBox(page);
+        QTimer::singleShot(kSettleMs - 300, page, [page] {
+            InstalledApp app;
+            app.name = QStringLiteral("Discord");
+            app.perUser = true;
+            page->manager()->elevationConsent()(app);
+        });
         return picture;
     });
 }
