@@ -244,11 +244,12 @@ int runProgramChild(int argc, char *argv[], bool listPrograms)
             QCoreApplication::quit();
             return;
         }
+        // The visit builds the page if it is not there yet and starts its scan.
+        window.onNavChanged(2);
         auto *page = window.findChild<UninstallPage *>();
         bool listed = false;
         QObject::connect(page->manager(), &UninstallManager::refreshFinished, page,
                          [&] { listed = true; }, Qt::QueuedConnection);
-        window.onNavChanged(2);
         waitUntil([&] { return listed; });
         settle();
         // Every program has been on screen once, as when a user scrolls through.

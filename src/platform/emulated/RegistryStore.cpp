@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,6 +76,8 @@ RegistryStore::~RegistryStore()
 {
     if (m_dirFd >= 0)
         ::close(m_dirFd);
+    if (m_watchFd >= 0)
+        ::close(m_watchFd);
     for (auto &h : m_hives) {
         if (h.fd >= 0)
             ::close(h.fd);
@@ -91,6 +94,75 @@ int RegistryStore::directoryFd()
     if (m_dirFd < 0)
         m_dirFd = ::open(m_dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     return m_dirFd;
+}
+
+void RegistryStore::noteFolderChanges()
+{
+    // Every change of a name in the folder (a hive renamed into place, created,
+    // deleted, linked) and of a file in it (written, truncated, touched) queues an
+    // event before the call that made it returns, so an empty queue means that
+    // nothing changed since the last look: no other program's write can be missed.
+    constexpr std::uint32_t kEvents = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_MODIFY
+                                      | IN_ATTRIB | IN_CLOSE_WRITE | IN_DELETE_SELF | IN_MOVE_SELF;
+    bool changed = false;
+    if (m_watchFd < 0)
+        m_watchFd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_watchFd >= 0 && !m_watching) {
+        // What happened before the watch existed is unknown.
+        m_watching = ::inotify_add_watch(m_watchFd, m_dir.c_str(), kEvents | IN_ONLYDIR) >= 0;
+        changed = true;
+    }
+    if (!m_watching) {
+        changed = true;
+    } else {
+        alignas(struct inotify_event) char events[4096];
+        for (;;) {
+            const ssize_t n = ::read(m_watchFd, events, sizeof events);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break; // EAGAIN: the queue is empty
+            changed = true;
+            for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(struct inotify_event)) <= n;) {
+                const auto *event = reinterpret_cast<const struct inotify_event *>(events + at);
+                // The folder itself went away or was moved: watch again, and
+                // look at the folder now in its place.
+                if (event->mask & (IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF | IN_Q_OVERFLOW)) {
+                    m_watching = false;
+                    if (m_dirFd >= 0)
+                        ::close(m_dirFd);
+                    m_dirFd = -1;
+                }
+                at += static_cast<ssize_t>(sizeof(struct inotify_event)) + event->len;
+            }
+        }
+        if (!m_watching && m_watchFd >= 0) {
+            ::close(m_watchFd);
+            m_watchFd = -1;
+        }
+    }
+    if (changed) {
+        for (auto &h : m_hives)
+            h.mustCheck = true;
+    }
+}
+
+void RegistryStore::refreshIfChanged(HiveState &hive)
+{
+    noteFolderChanges();
+    // A hive in error is looked at on every access, so that the error ends with its cause.
+    if (!hive.mustCheck && hive.loaded && hive.status == kSuccess)
+        return;
+    refresh(hive);
+    // A hive that is a link, or one of several names of its file, can change
+    // through a name outside the watched folder: it is looked at every time.
+    struct stat own;
+    const int dir = directoryFd();
+    const bool ownFile = dir >= 0
+        && (::fstatat(dir, hive.fileName.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0
+                ? errno == ENOENT
+                : S_ISREG(own.st_mode) && own.st_nlink == 1);
+    hive.mustCheck = !(hive.loaded && hive.status == kSuccess && ownFile);
 }
 
 void RegistryStore::refresh(HiveState &hive)
@@ -232,7 +304,7 @@ Status RegistryStore::read(Hive hive, const ReadFn &fn)
 {
     std::lock_guard<std::mutex> guard(m_mutex);
     HiveState &s = state(hive);
-    refresh(s);
+    refreshIfChanged(s);
     if (s.status != kSuccess)
         return s.status;
     return fn(s.root.get(), m_generation);

@@ -18,7 +18,9 @@ class RegNode;
 //
 // Other processes (the reg stand-in run by an uninstaller) change the files
 // while this process runs, so every access checks whether the file was replaced
-// and reloads it. Writers take an exclusive flock on <root>/registry/.lock,
+// and reloads it. The check is one look at an inotify watch of the registry
+// folder: only after the folder saw a change (or without a watch) is the file
+// itself looked at again. Writers take an exclusive flock on <root>/registry/.lock,
 // reload, apply, and replace the file atomically (temporary file + rename), so
 // a reader never sees a half-written hive. The loaded file stays open: its
 // inode cannot be reused while we hold it, which makes "same inode" a reliable
@@ -67,9 +69,12 @@ private:
         Status status = kSuccess;
         std::string problem;
         bool loaded = false;
+        bool mustCheck = true; // the folder changed since the file was last looked at
     };
 
     HiveState &state(Hive hive);
+    void noteFolderChanges();
+    void refreshIfChanged(HiveState &hive);
     void refresh(HiveState &hive);
     void load(HiveState &hive, Hive which);
     bool save(HiveState &hive, Hive which, std::string *error);
@@ -78,6 +83,8 @@ private:
 
     std::string m_dir;
     int m_dirFd = -1; // checks stat the hive files relative to it: a short path walk per access
+    int m_watchFd = -1;   // inotify descriptor, -1 until first needed
+    bool m_watching = false; // the registry folder is watched
     std::mutex m_mutex;
     HiveState m_hives[2];
     std::uint64_t m_generation = 1;

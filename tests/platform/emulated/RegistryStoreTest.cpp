@@ -159,6 +159,52 @@ TEST(RegistryStore, BrokenOrCutOffHiveIsAnErrorNeverAnEmptyHive)
     EXPECT_EQ(readString(key, L"a"), L"1");
 }
 
+// Another program's write shows at the very next access, however it was made:
+// renamed into place, rewritten in place, or through a link to the hive.
+TEST(RegistryStore, ChangesOfAnyKindShowAtTheNextAccess)
+{
+    TempMachine machine;
+    ASSERT_TRUE(machine.isValid()) << machine.error();
+    ASSERT_TRUE(machine.importReg(kHeader + "[HKEY_CURRENT_USER\\Software\\Data]\n\"a\"=\"1\"\n"));
+    const std::string hive = machine.root() + "/registry/HKCU.reg";
+    std::string good;
+    ASSERT_TRUE(fileops::readText(hive, &good));
+    RegKey key;
+    ASSERT_EQ(RegKey::open(Hive::CurrentUser, L"Software\\Data", RegAccess::Read, key), kSuccess);
+    ASSERT_EQ(readString(key, L"a"), L"1");
+    auto withValue = [&good](const std::string &value) {
+        std::string text = good;
+        const std::size_t at = text.find("\"a\"=\"1\"");
+        return at == std::string::npos ? std::string() : text.replace(at, 7, "\"a\"=\"" + value + "\"");
+    };
+
+    std::string error;
+    std::string text = withValue("22");
+    ASSERT_FALSE(text.empty());
+    ASSERT_TRUE(fileops::writeFileAtomic(hive, text.data(), text.size(), &error)) << error;
+    EXPECT_EQ(readString(key, L"a"), L"22");
+
+    text = withValue("333");
+    {
+        std::FILE *file = std::fopen(hive.c_str(), "wb"); // the same file, truncated and written
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), file), text.size());
+        ASSERT_EQ(std::fclose(file), 0);
+    }
+    EXPECT_EQ(readString(key, L"a"), L"333");
+
+    // The hive as a link to a file elsewhere, then that file changed.
+    const std::string elsewhere = machine.root() + "/elsewhere.reg";
+    text = withValue("4444");
+    ASSERT_TRUE(fileops::writeFileAtomic(elsewhere, text.data(), text.size(), &error)) << error;
+    ASSERT_EQ(std::remove(hive.c_str()), 0);
+    ASSERT_EQ(::symlink(elsewhere.c_str(), hive.c_str()), 0);
+    EXPECT_EQ(readString(key, L"a"), L"4444");
+    text = withValue("55555");
+    ASSERT_TRUE(fileops::writeFileAtomic(elsewhere, text.data(), text.size(), &error)) << error;
+    EXPECT_EQ(readString(key, L"a"), L"55555");
+}
+
 // A hive that cannot be looked at for a moment (here a link loop in its place)
 // is an I/O error while it lasts, and readable again as soon as the very same
 // file is back: the error must not outlive its cause.
