@@ -26,7 +26,7 @@ void checkDisable(const QByteArray &text, const QString &id)
     bool parsed = false;
     const QJsonObject before = ProfileFiles::parseObject(text, &parsed);
     const ChromiumPreferences::Patch patch = ChromiumPreferences::disableExtension(text, id);
-    FUZZ_CHECK(patch.valid || !parsed);
+    FUZZ_CHECK(patch.valid == (parsed && ProfileFiles::isEditable(text)));
     if (!patch.changed) {
         FUZZ_CHECK(!patch.valid || patch.text == text);
         return;

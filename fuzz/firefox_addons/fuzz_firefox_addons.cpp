@@ -19,7 +19,7 @@ void checkRemoval(const QByteArray &text, const QString &id)
     bool parsed = false;
     const QJsonObject before = ProfileFiles::parseObject(text, &parsed);
     const FirefoxAddons::Removal removal = FirefoxAddons::withoutAddon(text, id);
-    FUZZ_CHECK(removal.valid || !parsed);
+    FUZZ_CHECK(removal.valid == (parsed && ProfileFiles::isEditable(text)));
     if (removal.dropped == 0) {
         FUZZ_CHECK(!removal.valid || removal.text == text);
         return;

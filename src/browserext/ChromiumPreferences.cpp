@@ -91,7 +91,7 @@ Patch disableExtension(const QByteArray &text, const QString &id)
     Patch patch;
     bool ok = false;
     const QJsonObject root = ProfileFiles::parseObject(text, &ok);
-    if (!ok)
+    if (!ok || !ProfileFiles::isEditable(text))
         return patch;
     patch.valid = true;
     patch.text = text;

@@ -66,7 +66,7 @@ Removal withoutAddon(const QByteArray &text, const QString &id)
     Removal removal;
     bool ok = false;
     ProfileFiles::parseObject(text, &ok);
-    if (!ok)
+    if (!ok || !ProfileFiles::isEditable(text))
         return removal;
     removal.valid = true;
     removal.text = text;

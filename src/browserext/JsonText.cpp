@@ -2,6 +2,9 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
 
 namespace {
 
@@ -102,21 +105,30 @@ QByteArray JsonText::bytes(Span value) const
     return m_text.mid(value.begin, value.end - value.begin);
 }
 
-QString JsonText::decodeString(Span token) const
+QString JsonText::decodeString(Span token, bool asKey) const
 {
     const QByteArray raw = bytes(token);
     if (raw.size() < 2)
         return QString();
-    // Most keys hold no escape: their bytes between the quotes are the text.
-    if (!raw.contains('\\'))
-        return QString::fromUtf8(raw.constData() + 1, raw.size() - 2);
-    const QJsonDocument doc = QJsonDocument::fromJson("[" + raw + "]");
-    return doc.array().at(0).toString();
+    // Most keys are plain ASCII: their bytes between the quotes are the text.
+    // Anything else is decoded by the JSON reader itself, so that escapes and
+    // a leading U+FEFF (which UTF-8 decoding would drop) read as it reads them.
+    const bool plain = std::all_of(raw.cbegin() + 1, raw.cend() - 1,
+                                   [](char c) { return c >= 0x20 && c != '\\'; });
+    if (plain)
+        return QString::fromLatin1(raw.constData() + 1, raw.size() - 2);
+    // Read as the reader reads it in that place: it treats a key's text and
+    // a value's text apart (a leading U+FEFF stays in a key, not in a value).
+    if (asKey) {
+        const QJsonObject object = QJsonDocument::fromJson("{" + raw + ":0}").object();
+        return object.isEmpty() ? QString() : object.constBegin().key();
+    }
+    return QJsonDocument::fromJson("[" + raw + "]").array().at(0).toString();
 }
 
 QString JsonText::string(Span value) const
 {
-    return kind(value) == '"' ? decodeString(value) : QString();
+    return kind(value) == '"' ? decodeString(value, false) : QString();
 }
 
 QList<JsonText::Member> JsonText::members(Span object) const
@@ -133,7 +145,7 @@ QList<JsonText::Member> JsonText::members(Span object) const
             return {};
         Member member;
         member.keySpan = Span{pos, keyEnd};
-        member.key = decodeString(member.keySpan);
+        member.key = decodeString(member.keySpan, true);
         pos = skipSpace(keyEnd);
         if (pos >= object.end || m_text.at(pos) != ':')
             return {};

@@ -54,7 +54,7 @@ private:
     qsizetype skipSpace(qsizetype pos) const;
     qsizetype skipString(qsizetype pos) const;
     qsizetype skipValue(qsizetype pos) const;
-    QString decodeString(Span token) const;
+    QString decodeString(Span token, bool asKey) const;
 
     QByteArray m_text;
 };

@@ -40,4 +40,10 @@ QJsonObject parseObject(const QByteArray &text, bool *ok)
     return parsed ? doc.object() : QJsonObject();
 }
 
+bool isEditable(const QByteArray &text)
+{
+    const QByteArray mark("\xEF\xBB\xBF");
+    return text.indexOf(mark, text.startsWith(mark) ? 3 : 0) < 0;
+}
+
 } // namespace ProfileFiles

@@ -22,4 +22,10 @@ bool write(const QString &path, const QByteArray &content);
 // false, with an empty object, for anything else.
 QJsonObject parseObject(const QByteArray &text, bool *ok = nullptr);
 
+// Whether the edits by byte position may work on text: not when a U+FEFF
+// stands anywhere but at the very start. Qt's JSON reader keeps or drops it
+// in names depending on where it stands, so the editor could take another
+// member for the one the reader means. Browsers never write one.
+bool isEditable(const QByteArray &text);
+
 } // namespace ProfileFiles

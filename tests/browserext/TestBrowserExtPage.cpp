@@ -577,24 +577,20 @@ void TestBrowserExtPage::batchRemovalReportsProgressAndSuccess()
     QVERIFY(waitForScan(page));
     for (BrowserExtRow *row : page.groups().first()->rows())
         row->setChecked(true);
-    QStringList overlayTexts;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, this, [&] {
-        if (page.overlay()->isVisible() && !overlayTexts.contains(page.overlay()->text()))
-            overlayTexts << page.overlay()->text();
-    });
-    watch.start(0);
     QSignalSpy finished(&page, &BrowserExtPage::removalFinished);
     ModalAnswers answers({u"Yes"_s, u"OK"_s});
     page.onRemoveSelected();
+    // The worker's progress reaches the page only through its event loop.
     QVERIFY(page.overlay()->isVisible());
+    QCOMPARE(page.overlay()->text(), u"正在移除 2 个扩展..."_s);
     QCOMPARE(page.overlay()->progressBar()->maximum(), 2);
     QVERIFY(finished.wait(30000) || finished.size() == 1);
-    watch.stop();
     QTRY_COMPARE(answers.seen.size(), 2);
     QCOMPARE(answers.seen.at(1).title, u"移除完成"_s);
     QCOMPARE(answers.seen.at(1).text, u"成功移除 <b>2</b> 个扩展。"_s);
-    QVERIFY2(overlayTexts.first() == u"正在移除 2 个扩展..."_s, qPrintable(overlayTexts.join(u'|')));
+    // The last progress shown before the overlay went: the second of two.
+    QCOMPARE(page.overlay()->text(), u"正在移除「Notes」... (2/2)"_s);
+    QCOMPARE(page.overlay()->countText(), u"2 / 2 个扩展"_s);
     QTRY_COMPARE_WITH_TIMEOUT(page.countLabel()->text(), u"共 0 个扩展"_s, 5000);
     QVERIFY(page.groups().isEmpty());
 }

@@ -117,6 +117,10 @@ void TestBrowserExtRemover::chromiumOutcomes_data()
     QTest::newRow("Preferences not JSON") << false << QByteArray("{\"extensions\":") << false << cannotPatch;
     QTest::newRow("Preferences not an object") << false << QByteArray("[1,2]") << false << cannotPatch;
     QTest::newRow("Preferences not JSON, folder deleted") << true << QByteArray("{") << true << u""_s;
+    // A U+FEFF inside a name: Qt's reader and the editor could disagree on which member it is.
+    QTest::newRow("mark inside a name: not edited")
+        << false << settingsWith("\"aaaabbbbccccddddeeeeffffgggghhhh\":{\"\xEF\xBB\xBFstate\":1}") << false
+        << cannotPatch;
 }
 
 void TestBrowserExtRemover::chromiumOutcomes()
