@@ -67,7 +67,12 @@ void addResidueScenes(SceneList &scenes)
 
     scenes.add(QStringLiteral("residue-results"), [] { return showDialog(demoHistory()); });
 
-    scenes.add(QStringLiteral("residue-global"), [] { return showDialog(demoInventory()); });
+    // Waits for the list: a large machine's search outlasts the settle time.
+    scenes.add(QStringLiteral("residue-global"), [] {
+        ResidueDialog *dialog = showDialog(demoInventory());
+        waitForResults(dialog);
+        return dialog;
+    });
 
     scenes.add(QStringLiteral("residue-empty"), [] {
         UninstalledApp gone;

@@ -1,0 +1,327 @@
+// nimbrel-stressgen <output description folder> [<base description folder>] [--scale N]
+//   Writes a machine description ten times the demo's size, for trying the
+//   program from outside: the base description (default: the demo's) copied,
+//   then zz-stress.reg and zz-stress.files beside it. Build the machine with
+//   `nimbrel-demogen <machine> <output description folder>`.
+//
+// What it adds (at --scale 1):
+//   - 2,000 uninstall entries, HKLM, WOW6432Node and HKCU; every 97th with
+//     5,000-character names, publishers, uninstall strings and install
+//     locations; every 41st with \\host\share install locations and icons;
+//     odd install dates (empty, impossible, far future, words);
+//   - 800,000 small sparse files over the cleanup categories and the
+//     application-data folders of those programs;
+//   - orphaned application-data folders and an uninstall history for the
+//     residue scanner (some of its entries with 5,000-character values);
+//   - 300 packaged apps with manifests and payloads.
+
+#include "platform/emulated/EmulatedMachine.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Backslashes and quotes escaped for a "..." value of a .reg or .files line.
+std::string escaped(const std::string &text)
+{
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (char c : text) {
+        if (c == '\\' || c == '"')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+std::string padded(int value, int width)
+{
+    std::string text = std::to_string(value);
+    return std::string(width > int(text.size()) ? width - text.size() : 0, '0') + text;
+}
+
+// A value of about `length` characters built from words, so that it can wrap.
+std::string longText(const std::string &stem, size_t length)
+{
+    std::string out = stem;
+    int word = 0;
+    while (out.size() < length)
+        out += " Segment" + std::to_string(word++);
+    out.resize(length);
+    return out;
+}
+
+// A folder path of about `length` characters below `root`, in 200-character components.
+std::string longPath(const std::string &root, size_t length)
+{
+    std::string out = root;
+    int part = 0;
+    while (out.size() < length)
+        out += "\\" + longText("Deep" + std::to_string(part++), 200);
+    return out;
+}
+
+const char *const kOddDates[] = {"", "2024-13-45", "99999999", "1/2/2023", "20240230",
+                                 "00000000", "21001231", "yesterday", "2024111", "202411051234"};
+
+struct Program
+{
+    std::string key;
+    std::string hive;
+    std::string name;
+    std::string publisher;
+    std::string location;
+    std::string icon;
+    std::string uninstall;
+    std::string date;
+    bool local = true; // its folders live on drive C:
+};
+
+Program programAt(int index)
+{
+    Program p;
+    const std::string number = padded(index, 4);
+    p.key = "StressProgram" + number;
+    p.hive = index % 13 == 0 ? "HKEY_CURRENT_USER\\SOFTWARE"
+           : index % 7 == 0  ? "HKEY_LOCAL_MACHINE\\SOFTWARE\\WOW6432Node"
+                             : "HKEY_LOCAL_MACHINE\\SOFTWARE";
+    p.name = "Stress Program " + number;
+    p.publisher = "Stress Vendor " + padded(index / 10, 3);
+    p.location = "C:\\Program Files\\Stress Vendor " + padded(index / 10, 3) + "\\Program " + number;
+    p.icon = p.location + "\\app.exe,0";
+    p.uninstall = "\"" + p.location + "\\unins000.exe\" /S";
+    p.date = "2024" + padded(1 + index % 12, 2) + padded(1 + index % 28, 2);
+    if (index % 97 == 5) {
+        p.name = longText("Stress Program " + number + " with a very long name", 5000);
+        p.publisher = longText("Stress Publisher " + number, 5000);
+        p.location = longPath("C:\\Program Files\\Stress Long " + number, 5000);
+        p.icon = p.location + "\\app.exe,0";
+        p.uninstall = "\"" + p.location + "\\unins000.exe\" " + longText("/ARG", 5000);
+        p.local = false; // deeper than a Linux path may be: no files
+    }
+    if (index % 41 == 3) {
+        p.location = "\\\\host\\share\\Programs\\Program " + number;
+        p.icon = "\\\\host\\share\\Programs\\Program " + number + "\\app.exe,0";
+        p.uninstall = "\"\\\\host\\share\\Programs\\Program " + number + "\\uninstall.exe\"";
+        p.local = false;
+    }
+    if (index % 17 == 2)
+        p.date = kOddDates[(index / 17) % (sizeof kOddDates / sizeof *kOddDates)];
+    return p;
+}
+
+class Writer
+{
+public:
+    explicit Writer(const fs::path &path) : m_out(path, std::ios::binary)
+    {
+        if (!m_out) {
+            std::fprintf(stderr, "nimbrel-stressgen: cannot write %s\n", path.string().c_str());
+            std::exit(1);
+        }
+    }
+    std::ofstream &out() { return m_out; }
+
+private:
+    std::ofstream m_out;
+};
+
+void writeRegistry(const fs::path &file, int programs)
+{
+    Writer writer(file);
+    std::ofstream &out = writer.out();
+    out << "Windows Registry Editor Version 5.00\n\n; Generated by nimbrel-stressgen.\n\n";
+    for (int i = 0; i < programs; ++i) {
+        const Program p = programAt(i);
+        out << "[" << p.hive << "\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" << p.key << "]\n"
+            << "\"DisplayName\"=\"" << escaped(p.name) << "\"\n"
+            << "\"Publisher\"=\"" << escaped(p.publisher) << "\"\n"
+            << "\"DisplayVersion\"=\"" << i % 30 << "." << i % 7 << "." << i << "\"\n"
+            << "\"InstallDate\"=\"" << escaped(p.date) << "\"\n"
+            << "\"InstallLocation\"=\"" << escaped(p.location) << "\"\n"
+            << "\"DisplayIcon\"=\"" << escaped(p.icon) << "\"\n"
+            << "\"EstimatedSize\"=dword:" << (i % 53 == 0 ? "ffffffff" : "00001000") << "\n"
+            << "\"UninstallString\"=\"" << escaped(p.uninstall) << "\"\n\n";
+    }
+}
+
+// The apps' full names: Stress.AppNNN_1.0.N.0_x64__stress00000000.
+std::string packageFullName(int index)
+{
+    return "Stress.App" + padded(index, 3) + "_1.0." + std::to_string(index) + ".0_x64__stress00000000";
+}
+
+void writeCatalogue(const fs::path &file, const fs::path &baseCatalogue, int packages)
+{
+    Writer writer(file);
+    std::ofstream &out = writer.out();
+    std::ifstream base(baseCatalogue, std::ios::binary);
+    out << base.rdbuf() << "\n";
+    for (int i = 0; i < packages; ++i) {
+        const std::string full = packageFullName(i);
+        out << "[" << full << "]\nName=Stress.App" << padded(i, 3) << "\nVersion=1.0." << i
+            << ".0\nSignature=" << (i % 5 == 0 ? "Developer" : "Store")
+            << "\nLocation=C:\\Program Files\\WindowsApps\\" << full << "\nDisplayName="
+            << (i % 37 == 1 ? longText("Stress App " + padded(i, 3), 5000) : "Stress App " + padded(i, 3))
+            << "\nPublisherDisplayName=Stress Packager " << i % 9 << "\nUsers=demo\n\n";
+    }
+}
+
+void writeManifest(const fs::path &file, int index)
+{
+    Writer writer(file);
+    writer.out() << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                    "<Package xmlns=\"http://schemas.microsoft.com/appx/manifest/foundation/windows10\">\n"
+                    "  <Identity Name=\"Stress.App"
+                 << padded(index, 3) << "\" Publisher=\"CN=Stress\" Version=\"1.0." << index
+                 << ".0\" ProcessorArchitecture=\"x64\" />\n"
+                    "  <Properties><DisplayName>Stress App "
+                 << padded(index, 3)
+                 << "</DisplayName><PublisherDisplayName>Stress Packager</PublisherDisplayName>"
+                    "<Logo>Assets\\StoreLogo.png</Logo></Properties>\n"
+                    "  <Applications><Application Id=\"App\" Executable=\"App.exe\" /></Applications>\n"
+                    "</Package>\n";
+}
+
+// Folders the small files are spread over, each a cleanup category or
+// application data, with how many of every 1,000 files go there.
+struct Spread
+{
+    const char *folder;
+    int perThousand;
+};
+
+const Spread kSpreads[] = {
+    {"C:\\Windows\\Temp\\stress", 80},
+    {"C:\\Users\\demo\\AppData\\Local\\Temp\\stress", 120},
+    {"C:\\Windows\\SoftwareDistribution\\Download\\stress", 40},
+    {"C:\\Users\\demo\\AppData\\Local\\Google\\Chrome\\User Data\\Default\\Cache\\Cache_Data\\stress", 120},
+    {"C:\\Users\\demo\\AppData\\Local\\Microsoft\\Edge\\User Data\\Default\\Cache\\Cache_Data\\stress", 80},
+    {"C:\\Windows\\Logs\\stress", 40},
+    {"C:\\Windows\\Prefetch\\stress", 20},
+    {"C:\\Users\\demo\\AppData\\Local\\CrashDumps\\stress", 20},
+    {"C:\\$Recycle.Bin\\S-1-5-21-1000\\stress", 30},
+    {"C:\\Windows.old\\stress", 50},
+    {"@vendor-roaming", 150},  // C:\Users\demo\AppData\Roaming\Stress Vendor NNN\...
+    {"@vendor-local", 150},    // C:\Users\demo\AppData\Local\Stress Vendor NNN\...
+    {"@orphans", 100},         // C:\Users\demo\AppData\Roaming\Orphan NNN\... (no program owns them)
+};
+
+std::string folderFor(const Spread &spread, int file)
+{
+    const std::string name = spread.folder;
+    const int bucket = file / 1000;
+    if (name == "@vendor-roaming")
+        return "C:\\Users\\demo\\AppData\\Roaming\\Stress Vendor " + padded(bucket % 200, 3) + "\\Cache\\d" +
+               std::to_string(bucket % 50);
+    if (name == "@vendor-local")
+        return "C:\\Users\\demo\\AppData\\Local\\Stress Vendor " + padded(bucket % 200, 3) + "\\logs\\d" +
+               std::to_string(bucket % 50);
+    if (name == "@orphans")
+        return "C:\\Users\\demo\\AppData\\Roaming\\Orphan " + padded(bucket % 100, 3) + "\\data";
+    return name + "\\d" + std::to_string(bucket % 400);
+}
+
+void writeFiles(const fs::path &file, int programs, int files, int packages)
+{
+    Writer writer(file);
+    std::ofstream &out = writer.out();
+    out << "# Generated by nimbrel-stressgen.\n";
+    // Program folders with the files the entries name.
+    for (int i = 0; i < programs; ++i) {
+        const Program p = programAt(i);
+        if (!p.local)
+            continue;
+        out << "file \"" << escaped(p.location) << "\\app.exe\" size 200 KB age " << i % 400 << "\n"
+            << "standin \"" << escaped(p.location) << "\\unins000.exe\" uninstaller\n";
+    }
+    // Small files, in runs of 1,000 per spread entry.
+    int written = 0;
+    for (int run = 0; written < files; ++run) {
+        for (const Spread &spread : kSpreads) {
+            const int count = spread.perThousand;
+            for (int k = 0; k < count && written < files; ++k, ++written) {
+                out << "file \"" << escaped(folderFor(spread, run * 1000 + written % 1000)) << "\\f" << written
+                    << ".bin\" size " << (1 + written % 16) << " KB age " << (written % 300) << "\n";
+            }
+        }
+    }
+    // Removed programs whose folders stayed, for the residue scanner, and their history.
+    std::string history = "[";
+    for (int i = 0; i < programs / 40; ++i) {
+        const std::string name = i % 9 == 4 ? longText("Removed Program " + padded(i, 3), 5000)
+                                            : "Removed Program " + padded(i, 3);
+        const std::string location = i % 11 == 6 ? "\\\\host\\share\\Removed " + padded(i, 3)
+                                                 : "C:\\Program Files\\Removed Program " + padded(i, 3);
+        history += std::string(i ? "," : "") + "{\"displayIcon\":\"\",\"installLocation\":\"" + escaped(location) +
+                   "\",\"name\":\"" + escaped(name) + "\",\"publisher\":\"" +
+                   (i % 9 == 4 ? longText("Removed Publisher", 5000) : "Removed Vendor " + padded(i, 3)) +
+                   "\",\"uninstalledAt\":\"2026-11-" + padded(1 + i % 28, 2) + "T10:00:00\"}";
+        out << "file \"C:\\Program Files\\Removed Program " << padded(i, 3) << "\\plugins\\p.dll\" size 3 MB age 30\n"
+            << "file \"C:\\Users\\demo\\AppData\\Roaming\\Removed Program " << padded(i, 3)
+            << "\\settings.json\" size 2 MB age 30\n";
+    }
+    history += "]";
+    out << "file \"C:\\Users\\demo\\AppData\\Roaming\\Corvantis\\Nimbrel\\uninstall-history.json\" text \""
+        << escaped(history) << "\"\n";
+    // Packaged apps.
+    for (int i = 0; i < packages; ++i) {
+        const std::string folder = "C:\\Program Files\\WindowsApps\\" + packageFullName(i);
+        out << "file \"" << escaped(folder) << "\\AppxManifest.xml\" from \"stress-manifests/" << i << ".xml\"\n"
+            << "file \"" << escaped(folder) << "\\App.exe\" size " << (1 + i % 40) << " MB\n"
+            << "file \"" << escaped(folder) << "\\resources.pri\" size 64 KB\n";
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    std::string output;
+    std::string base = platform::emulated::demoDescriptionDirectory();
+    int scale = 1;
+    int positional = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--scale") == 0 && i + 1 < argc) {
+            scale = std::atoi(argv[++i]);
+        } else if (positional == 0) {
+            output = argv[i];
+            ++positional;
+        } else {
+            base = argv[i];
+            ++positional;
+        }
+    }
+    if (output.empty() || scale < 1) {
+        std::fprintf(stderr, "usage: nimbrel-stressgen <output description folder> [<base description>] [--scale N]\n");
+        return 2;
+    }
+    std::error_code error;
+    fs::remove_all(output, error);
+    fs::create_directories(output);
+    fs::copy(base, output, fs::copy_options::recursive, error);
+    if (error) {
+        std::fprintf(stderr, "nimbrel-stressgen: cannot copy %s: %s\n", base.c_str(), error.message().c_str());
+        return 1;
+    }
+    const int programs = 2000 * scale;
+    const int files = 800000 * scale;
+    const int packages = 300 * scale;
+    writeRegistry(fs::path(output) / "zz-stress.reg", programs);
+    fs::create_directories(fs::path(output) / "stress-manifests");
+    for (int i = 0; i < packages; ++i)
+        writeManifest(fs::path(output) / "stress-manifests" / (std::to_string(i) + ".xml"), i);
+    writeCatalogue(fs::path(output) / "winapps" / "packages.txt", fs::path(base) / "winapps" / "packages.txt",
+                   packages);
+    writeFiles(fs::path(output) / "zz-stress.files", programs, files, packages);
+    std::printf("stress description written to %s (%d programs, %d files, %d packages)\n", output.c_str(),
+                programs, files, packages);
+    return 0;
+}
