@@ -2,6 +2,7 @@
 
 #include "residue/ResidueRowWidget.h"
 #include "residue/ResidueScanner.h"
+#include "residue/ResidueSearch.h"
 #include "residue/ResidueText.h"
 
 #include <QCheckBox>
@@ -80,11 +81,13 @@ ResidueDialog::ResidueDialog(const QList<InstalledApp> &installed, QWidget *pare
     setUp();
     QStringList names;
     QStringList publishers;
+    QStringList installFolders;
     for (const InstalledApp &app : installed) {
         names.append(app.name);
         publishers.append(app.publisher);
+        installFolders.append(ResidueSearch::installFolderName(app.installLocation));
     }
-    m_scanner->setInstalledApps(names, publishers);
+    m_scanner->setInstalledApps(names, publishers, installFolders);
     buildInterface();
     m_startAction = [this] { m_scanner->scan(); };
 }

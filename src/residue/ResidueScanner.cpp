@@ -22,10 +22,12 @@ ResidueScanner::~ResidueScanner()
     m_guard->release();
 }
 
-void ResidueScanner::setInstalledApps(const QStringList &names, const QStringList &publishers)
+void ResidueScanner::setInstalledApps(const QStringList &names, const QStringList &publishers,
+                                      const QStringList &installFolders)
 {
     m_installedNames = names;
     m_installedPublishers = publishers;
+    m_installFolders = installFolders;
 }
 
 ResidueScanner::StopFlag ResidueScanner::startTask()
@@ -41,8 +43,8 @@ void ResidueScanner::scan()
     const StopFlag stop = startTask();
     m_lastTask = QtConcurrent::run(QThreadPool::globalInstance(),
                                    [guard = m_guard, stop, names = m_installedNames,
-                                    publishers = m_installedPublishers] {
-                                       runSearch(guard, stop, true, names, publishers, {});
+                                    publishers = m_installedPublishers, folders = m_installFolders] {
+                                       runSearch(guard, stop, true, names, publishers, folders, {});
                                    });
 }
 
@@ -51,7 +53,7 @@ void ResidueScanner::scanForApps(const QList<UninstalledApp> &apps)
     m_items.clear();
     const StopFlag stop = startTask();
     m_lastTask = QtConcurrent::run(QThreadPool::globalInstance(), [guard = m_guard, stop, apps] {
-        runSearch(guard, stop, false, {}, {}, apps);
+        runSearch(guard, stop, false, {}, {}, {}, apps);
     });
 }
 
@@ -71,7 +73,7 @@ void ResidueScanner::stopScan()
 
 void ResidueScanner::runSearch(const std::shared_ptr<Guard> &guard, const StopFlag &stop, bool global,
                                const QStringList &names, const QStringList &publishers,
-                               const QList<UninstalledApp> &apps)
+                               const QStringList &installFolders, const QList<UninstalledApp> &apps)
 {
     const auto stopped = [guard, stop] { return stop->load() || guard->isReleased(); };
     const auto progress = [guard, stop](int percent, const QString &text) {
@@ -82,7 +84,7 @@ void ResidueScanner::runSearch(const std::shared_ptr<Guard> &guard, const StopFl
     };
     ResidueSearch search(ResidueSearch::Roots::forThisMachine(), ProtectedLocations::forThisMachine(), stopped,
                          progress);
-    const bool complete = global ? search.searchAll(names, publishers) : search.searchPrograms(apps);
+    const bool complete = global ? search.searchAll(names, publishers, installFolders) : search.searchPrograms(apps);
     if (!complete)
         return;
     const QList<ResidueItem> items = search.items();

@@ -31,8 +31,10 @@ public:
     explicit ResidueScanner(QObject *parent = nullptr);
     ~ResidueScanner() override;
 
-    // The installed programs' names and publishers, for the global search.
-    void setInstalledApps(const QStringList &names, const QStringList &publishers);
+    // The installed programs' names, publishers and install-folder names
+    // (see ResidueSearch::installFolderName), for the global search.
+    void setInstalledApps(const QStringList &names, const QStringList &publishers,
+                          const QStringList &installFolders = {});
 
     // Each starts one task and returns at once; a task still running from an
     // earlier call is stopped first.
@@ -61,12 +63,13 @@ private:
     StopFlag startTask();
     static void runSearch(const std::shared_ptr<Guard> &guard, const StopFlag &stop, bool global,
                           const QStringList &names, const QStringList &publishers,
-                          const QList<UninstalledApp> &apps);
+                          const QStringList &installFolders, const QList<UninstalledApp> &apps);
     static void runClean(const std::shared_ptr<Guard> &guard, const StopFlag &stop,
                          const QList<ResidueItem> &items, const QList<int> &indices);
 
     QStringList m_installedNames;
     QStringList m_installedPublishers;
+    QStringList m_installFolders;
     QList<ResidueItem> m_items;
     // The running task's flag; every task gets a fresh one, so clearing it
     // for a new task never lets an older one go on.

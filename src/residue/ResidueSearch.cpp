@@ -144,11 +144,17 @@ qint64 ResidueSearch::totalBytes() const
 }
 
 bool ResidueSearch::isKnownFolder(const QString &folderName, const QStringList &installedNames,
-                                  const QStringList &installedPublishers)
+                                  const QStringList &installedPublishers, const QStringList &installFolders)
 {
     const QString n = folderName.toLower().trimmed();
     if (VendorFolders::isSharedVendorFolder(n))
         return true;
+    // A program often keeps its data under the name of its install folder
+    // ("obs-studio" for "OBS Studio"), which the name rules below miss.
+    for (const QString &folder : installFolders) {
+        if (!folder.isEmpty() && folder.toLower().trimmed() == n)
+            return true;
+    }
     for (const QString &installed : installedNames) {
         if (installed.isEmpty())
             continue;
@@ -212,6 +218,20 @@ int ResidueSearch::classifySubfolder(const QString &folderName)
     if (containsAny(n, crashKeywords()))
         return CrashReports;
     return 0;
+}
+
+QString ResidueSearch::installFolderName(const QString &installLocation)
+{
+    QString text = installLocation.trimmed();
+    text.remove(QLatin1Char('"'));
+    text.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QStringList steps = text.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (steps.isEmpty())
+        return {};
+    const QString last = steps.last().trimmed();
+    if (last.contains(QLatin1Char(':')) || last == QLatin1String(".") || last == QLatin1String(".."))
+        return {};
+    return last;
 }
 
 QString ResidueSearch::installFolder(const QString &installLocation)
@@ -299,7 +319,7 @@ void ResidueSearch::finish()
 }
 
 void ResidueSearch::scanOrphans(const QString &root, bool isProgramData, const QStringList &installedNames,
-                                const QStringList &installedPublishers)
+                                const QStringList &installedPublishers, const QStringList &installFolders)
 {
     if (stopped() || !isRealFolder(root))
         return;
@@ -311,7 +331,7 @@ void ResidueSearch::scanOrphans(const QString &root, bool isProgramData, const Q
         if (isProgramData && containsAny(name.toLower().trimmed(), programDataSkipNames()))
             continue;
         if (windowsOwnedFolderNames().contains(name.toLower().trimmed()) || isOwnFolder(name)
-            || isKnownFolder(name, installedNames, installedPublishers))
+            || isKnownFolder(name, installedNames, installedPublishers, installFolders))
             continue;
         const qint64 size = measure(folder.filePath());
         if (size < kOrphanMinimum)
@@ -359,7 +379,8 @@ void ResidueSearch::scanTemp()
     }
 }
 
-bool ResidueSearch::searchAll(const QStringList &installedNames, const QStringList &installedPublishers)
+bool ResidueSearch::searchAll(const QStringList &installedNames, const QStringList &installedPublishers,
+                              const QStringList &installFolders)
 {
     m_items.clear();
     const struct
@@ -369,15 +390,15 @@ bool ResidueSearch::searchAll(const QStringList &installedNames, const QStringLi
         std::function<void()> work;
     } phases[] = {
         {5, QT_TRANSLATE_NOOP("ResidueDialog", "Scanning AppData/Roaming..."),
-         [&] { scanOrphans(m_roots.roaming, false, installedNames, installedPublishers); }},
+         [&] { scanOrphans(m_roots.roaming, false, installedNames, installedPublishers, installFolders); }},
         {20, QT_TRANSLATE_NOOP("ResidueDialog", "Scanning AppData/Local..."),
-         [&] { scanOrphans(m_roots.local, false, installedNames, installedPublishers); }},
+         [&] { scanOrphans(m_roots.local, false, installedNames, installedPublishers, installFolders); }},
         {40, QT_TRANSLATE_NOOP("ResidueDialog", "Scanning cache & logs (Local)..."),
          [&] { scanCacheAndLogs(m_roots.local); }},
         {55, QT_TRANSLATE_NOOP("ResidueDialog", "Scanning cache & logs (Roaming)..."),
          [&] { scanCacheAndLogs(m_roots.roaming); }},
         {70, QT_TRANSLATE_NOOP("ResidueDialog", "Scanning ProgramData..."),
-         [&] { scanOrphans(m_roots.programData, true, installedNames, installedPublishers); }},
+         [&] { scanOrphans(m_roots.programData, true, installedNames, installedPublishers, installFolders); }},
         {88, QT_TRANSLATE_NOOP("ResidueDialog", "Scanning Temp..."), [&] { scanTemp(); }},
     };
     for (const auto &phase : phases) {

@@ -49,9 +49,11 @@ public:
     ResidueSearch(Roots roots, ProtectedLocations protectedLocations, StopTest stopped, Progress progress);
 
     // The global search over the application-data roots and the temporary
-    // folders; installedNames and installedPublishers keep the folders of
+    // folders; installedNames, installedPublishers and installFolders (the
+    // last folder names of their install locations) keep the folders of
     // installed programs from being reported as orphans. False when stopped.
-    bool searchAll(const QStringList &installedNames, const QStringList &installedPublishers);
+    bool searchAll(const QStringList &installedNames, const QStringList &installedPublishers,
+                   const QStringList &installFolders = {});
     // The per-program search over the history. False when stopped.
     bool searchPrograms(const QList<UninstalledApp> &apps);
 
@@ -62,7 +64,11 @@ public:
     // Whether a top-level application-data folder belongs to something known
     // (a shared vendor, a generic store, an installed program) and is no orphan.
     static bool isKnownFolder(const QString &folderName, const QStringList &installedNames,
-                              const QStringList &installedPublishers);
+                              const QStringList &installedPublishers, const QStringList &installFolders = {});
+    // The last folder name of an install location ("obs-studio" for
+    // "C:\Program Files\obs-studio\"), quotes and trailing separators
+    // ignored; empty when there is none (a drive root, an empty text).
+    static QString installFolderName(const QString &installLocation);
     // The folder names searched for one program, in search order. Names that
     // could leave their folder (separators, "..", colons, NULs, empty) and
     // names of shared vendor folders are left out.
@@ -93,7 +99,7 @@ private:
     void finish();
 
     void scanOrphans(const QString &root, bool isProgramData, const QStringList &installedNames,
-                     const QStringList &installedPublishers);
+                     const QStringList &installedPublishers, const QStringList &installFolders);
     void scanCacheAndLogs(const QString &root);
     void scanTemp();
     void scanApp(const UninstalledApp &app);

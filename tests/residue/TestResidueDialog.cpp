@@ -223,7 +223,7 @@ void TestResidueDialog::installedProgramsRunTheGlobalSearch()
 {
     MachineFixture machine;
     QVERIFY(machine.isValid());
-    for (const char *folder : {"/Acme Studio/a.dat", "/Leftover/a.dat"}) {
+    for (const char *folder : {"/Acme Studio/a.dat", "/Leftover/a.dat", "/obs-studio/a.dat"}) {
         const QString path = kRoaming + QLatin1String(folder);
         QVERIFY(machine.addFile(path, 6 * kMiB));
         QVERIFY(machine.setModified(path, QDateTime::currentDateTime().addDays(-60)));
@@ -231,8 +231,13 @@ void TestResidueDialog::installedProgramsRunTheGlobalSearch()
     InstalledApp installed;
     installed.name = QStringLiteral("Acme Studio");
     installed.publisher = QStringLiteral("Acme Software");
+    // Its data folder is named after its install folder only: no name rule knows it.
+    InstalledApp obs;
+    obs.name = QStringLiteral("OBS Studio");
+    obs.publisher = QStringLiteral("OBS Project");
+    obs.installLocation = QStringLiteral("C:\\Program Files\\obs-studio\\");
 
-    QPointer<ResidueDialog> dialog = new ResidueDialog(QList<InstalledApp>{installed});
+    QPointer<ResidueDialog> dialog = new ResidueDialog(QList<InstalledApp>{installed, obs});
     dialog->show();
     QVERIFY(waitForResults(dialog));
     const QList<ResidueRowWidget *> rows = rowsOf(dialog);

@@ -17,6 +17,8 @@ class TestResidueRules : public QObject
 private slots:
     void knownFolders_data();
     void knownFolders();
+    void installFolderNames_data();
+    void installFolderNames();
     void candidateNames_data();
     void candidateNames();
     void subfolderClassification_data();
@@ -74,6 +76,32 @@ void TestResidueRules::knownFolders()
     QFETCH(QStringList, publishers);
     QFETCH(bool, known);
     QCOMPARE(ResidueSearch::isKnownFolder(folder, names, publishers), known);
+}
+
+void TestResidueRules::installFolderNames_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "C:\\Program Files\\obs-studio" << "obs-studio";
+    QTest::newRow("trailing backslash") << "C:\\Program Files\\7-Zip\\" << "7-Zip";
+    QTest::newRow("quoted") << "\"C:\\Program Files\\Quill\"" << "Quill";
+    QTest::newRow("forward slashes") << "C:/Tools/Orbit/" << "Orbit";
+    QTest::newRow("network share") << "\\\\host\\share\\Apps\\Atlas" << "Atlas";
+    QTest::newRow("drive root") << "D:\\" << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("dots") << "C:\\Apps\\.." << "";
+}
+
+void TestResidueRules::installFolderNames()
+{
+    QFETCH(QString, location);
+    QFETCH(QString, name);
+    QCOMPARE(ResidueSearch::installFolderName(location), name);
+    // The folder of that name is known only through the install folder.
+    if (!name.isEmpty()) {
+        QVERIFY(!ResidueSearch::isKnownFolder(name, {}, {}));
+        QVERIFY(ResidueSearch::isKnownFolder(name.toUpper(), {}, {}, {name}));
+    }
 }
 
 void TestResidueRules::candidateNames_data()
