@@ -346,7 +346,9 @@ void ForceRemoveSearch::scanUninstallKeys()
                     || uninstall.openSubKey(subKey.toStdWString(), platform::RegAccess::Read, entry)
                            != platform::kSuccess)
                     continue;
-                if (RegistryValue::readString(entry, L"DisplayName", 2048).trimmed() != m_app.name)
+                // Read whole, as the inventory reads it: a name too long for a
+                // fixed buffer would never match the program it listed.
+                if (RegistryValue::readWholeString(entry, L"DisplayName", 2048).trimmed() != m_app.name)
                     continue;
                 ForceRemoveTarget target;
                 target.kind = ForceRemoveTarget::Registry;

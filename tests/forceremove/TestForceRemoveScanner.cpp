@@ -97,6 +97,7 @@ private slots:
     void backupImportsBackToTheDeletedKeys();
     void registryTargetsStayWhenNoBackupCanBeWritten();
     void runValueNamingGoogleIsNotTickedForGo();
+    void longDisplayNameFindsItsUninstallEntry();
     void sharedInstallLocationIsIgnored_data();
     void sharedInstallLocationIsIgnored();
     void vendorFoldersAreNeverOffered_data();
@@ -357,6 +358,26 @@ void TestForceRemoveScanner::runValueNamingGoogleIsNotTickedForGo()
     QCOMPARE(registryString(platform::Hive::CurrentUser, kRun, QStringLiteral("GoTray")), QStringLiteral("<no value>"));
     QVERIFY(!QFileInfo::exists(machine.hostPath(QStringLiteral("C:/Program Files/Go"))));
     QVERIFY(QFileInfo::exists(machine.hostPath(QStringLiteral("C:/Program Files"))));
+}
+
+// The inventory lists a program by its whole DisplayName however long it is;
+// read into a fixed buffer here, the name did not fit, the entry was never
+// found, and a force removal left the program in the list for good.
+void TestForceRemoveScanner::longDisplayNameFindsItsUninstallEntry()
+{
+    QString name = QStringLiteral("Stress Suite");
+    while (name.size() < 3000)
+        name += QStringLiteral(" Component");
+    MachineFixture machine;
+    QVERIFY(machine.importReg(QStringLiteral("Windows Registry Editor Version 5.00\n\n[HKEY_LOCAL_MACHINE\\")
+                              + kUninstall + QStringLiteral("\\StressSuite]\n\"DisplayName\"=\"") + name
+                              + QStringLiteral("\"\n")));
+    InstalledApp app;
+    app.name = name;
+
+    ForceRemoveScanner scanner;
+    QVERIFY(scanAndWait(scanner, app));
+    QVERIFY(targetAt(scanner.targets(), QStringLiteral("HKLM\\") + kUninstall + QStringLiteral("\\StressSuite")));
 }
 
 void TestForceRemoveScanner::sharedInstallLocationIsIgnored_data()
