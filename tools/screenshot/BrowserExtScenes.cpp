@@ -1,4 +1,5 @@
 #include "SceneList.h"
+#include "BoxPicture.h"
 
 #include "browserext/BrowserExtPage.h"
 #include "browserext/BrowserExtRemover.h"
@@ -99,38 +100,16 @@ void addBrowserExtScenes(SceneList &scenes)
     // The box shown when the browser still runs, over the page where the
     // window system would centre it. The demo's firefox.exe is started for it.
     scenes.add(QStringLiteral("browserext-running"), [] {
-        auto *picture = new QLabel;
-        auto *firefox = new QProcess(picture);
+        auto *firefox = new QProcess;
         firefox->start(WinPath::toHost(QStringLiteral("C:/Program Files/Mozilla Firefox/firefox.exe")), {});
         firefox->waitForStarted();
         BrowserExtPage *page = showScannedPage();
-        QPointer<BrowserExtPage> guardedPage = page;
-        auto *poll = new QTimer(picture);
-        QObject::connect(poll, &QTimer::timeout, picture, [picture, guardedPage, poll] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !guardedPage)
-                return;
-            poll->stop();
-            QPixmap composed = guardedPage->grab();
-            const QPixmap boxPixmap = box->grab();
-            QPainter painter(&composed);
-            painter.fillRect(composed.rect(), QColor(15, 23, 42, 40));
-            painter.drawPixmap((composed.width() - boxPixmap.width()) / 2,
-                               (composed.height() - boxPixmap.height()) / 2, boxPixmap);
-            painter.end();
-            picture->setPixmap(composed);
-            picture->resize(composed.size());
-            box->reject();
-        });
-        poll->start(50);
+        QLabel *picture = pictureOfTheNextBox(page, kPageWidth, kPageHeight);
+        firefox->setParent(picture);
         if (BrowserExtRow *row = rowNamed(page, QStringLiteral("Bitwarden"))) {
             const BrowserExt ext = row->extension();
             QTimer::singleShot(200, page, [page, ext] { page->openRemovePage(ext); });
         }
-        page->setParent(picture);
-        page->hide();
-        picture->resize(kPageWidth, kPageHeight);
-        picture->show();
         return picture;
     });
 }

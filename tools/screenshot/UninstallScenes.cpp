@@ -1,4 +1,5 @@
 #include "SceneList.h"
+#include "BoxPicture.h"
 
 #include "uninstall/UninstallManager.h"
 #include "uninstall/UninstallPage.h"
@@ -86,39 +87,6 @@ void reportUninstallLater(UninstallPage *page, const QString &name, bool ok)
     });
 }
 
-// A picture of the page with the next modal box drawn over it, where the
-// window system would centre it; the box is closed once grabbed. The page
-// goes with the picture.
-QLabel *pictureOfTheNextBox(UninstallPage *page)
-{
-    auto *picture = new QLabel;
-    QPointer<UninstallPage> guardedPage = page;
-    auto *poll = new QTimer(picture);
-    QObject::connect(poll, &QTimer::timeout, picture, [picture, guardedPage, poll] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !guardedPage)
-            return;
-        poll->stop();
-        QPixmap composed = guardedPage->grab();
-        const QPixmap boxPixmap = box->grab();
-        QPainter painter(&composed);
-        painter.fillRect(composed.rect(), QColor(15, 23, 42, 40));
-        painter.drawPixmap((composed.width() - boxPixmap.width()) / 2,
-                           (composed.height() - boxPixmap.height()) / 2, boxPixmap);
-        painter.end();
-        picture->setPixmap(composed);
-        picture->resize(composed.size());
-        box->reject();
-    });
-    poll->start(50);
-    // The tool deletes the grabbed widget's window; the page goes with it.
-    page->setParent(picture);
-    page->hide();
-    picture->resize(kPageWidth, kPageHeight);
-    picture->show();
-    return picture;
-}
-
 } // namespace
 
 void addUninstallScenes(SceneList &scenes)
@@ -165,7 +133,7 @@ void addUninstallScenes(SceneList &scenes)
     // system would centre it.
     scenes.add(QStringLiteral("uninstall-failure"), [] {
         UninstallPage *page = showScannedPage();
-        QLabel *picture = pictureOfTheNextBox(page);
+        QLabel *picture = pictureOfTheNextBox(page, kPageWidth, kPageHeight);
         reportUninstallLater(page, QStringLiteral("Slack"), false);
         return picture;
     });
@@ -174,7 +142,7 @@ void addUninstallScenes(SceneList &scenes)
     // when no desktop shell can start it unelevated.
     scenes.add(QStringLiteral("uninstall-elevation-question"), [] {
         UninstallPage *page = showScannedPage();
-        QLabel *picture = pictureOfTheNextBox(page);
+        QLabel *picture = pictureOfTheNextBox(page, kPageWidth, kPageHeight);
         QTimer::singleShot(kSettleMs - 300, page, [page] {
             InstalledApp app;
             app.name = QStringLiteral("Discord");

@@ -1,0 +1,11 @@
+#pragma once
+
+class QLabel;
+class QWidget;
+
+// A picture of a page with the next modal message box drawn over it, where the
+// window system would centre it; the box is closed once it has been grabbed.
+// The page is handed to the picture (the tool deletes the grabbed widget's
+// window, and the page goes with it). The caller then makes the page open the
+// box.
+QLabel *pictureOfTheNextBox(QWidget *page, int width, int height);
