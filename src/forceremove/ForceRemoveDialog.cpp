@@ -24,6 +24,8 @@ constexpr int kScanDelayMs = 150;
 constexpr int kStatusLimit = 60;
 constexpr qint64 kMiB = 1048576;
 constexpr int kBackupLineWidth = 600;
+// What the title bar leaves the program line beside its icon and close button.
+constexpr int kAppLineWidth = 540;
 
 QLabel *styledLabel(const QString &text, const QString &style, QWidget *parent)
 {
@@ -105,10 +107,19 @@ QWidget *ForceRemoveDialog::buildTitleBar()
     titles->addWidget(styledLabel(tr("Force Remove"),
                                   QStringLiteral("font-size:15px; font-weight:700; color:white; background:transparent;"),
                                   bar));
-    auto *appLine = styledLabel(tr("Forcefully removing: %1").arg(m_app.name),
+    const QString appText = tr("Forcefully removing: %1").arg(m_app.name);
+    auto *appLine = styledLabel(appText,
                                 QStringLiteral("font-size:11px; color:rgba(255,255,255,0.8); background:transparent;"),
                                 bar);
     appLine->setTextFormat(Qt::PlainText);
+    // A name of any length stays on the bar, cut off with an ellipsis in the
+    // font its style gives it; the whole name is in the tool tip.
+    appLine->ensurePolished();
+    const QString shownAppText = appLine->fontMetrics().elidedText(appText, Qt::ElideRight, kAppLineWidth);
+    if (shownAppText != appText) {
+        appLine->setText(shownAppText);
+        appLine->setToolTip(QStringLiteral("<p>%1</p>").arg(appText.toHtmlEscaped()));
+    }
     titles->addWidget(appLine);
     layout->addLayout(titles, 1);
     auto *closeButton = new QPushButton(QStringLiteral("✕"), bar);

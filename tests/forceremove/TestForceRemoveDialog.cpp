@@ -82,6 +82,7 @@ private slots:
     void sizeTexts_data();
     void sizeTexts();
     void closedWhileItsTasksRun();
+    void longNameStaysOnTheTitleBar();
 };
 
 void TestForceRemoveDialog::listsTheTargetsAndRemovesTheTickedOnes()
@@ -271,6 +272,31 @@ void TestForceRemoveDialog::closedWhileItsTasksRun()
     QTRY_VERIFY(removing.isNull());
     // Under the sanitizers a task that reached the destroyed dialog or scanner fails here.
     QThreadPool::globalInstance()->waitForDone();
+}
+
+// A program name of thousands of characters ran under the close button and
+// off the dialog's edge.
+void TestForceRemoveDialog::longNameStaysOnTheTitleBar()
+{
+    MachineFixture machine;
+    InstalledApp app;
+    app.name = QStringLiteral("Stress <b>Suite</b>");
+    while (app.name.size() < 5000)
+        app.name += QStringLiteral(" Component");
+    ForceRemoveDialog dialog(app);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QLabel *appLine = labelStartingWith(&dialog, QStringLiteral("Forcefully removing: Stress <b>Suite</b>"));
+    QVERIFY(appLine);
+    QVERIFY(appLine->text().endsWith(QChar(0x2026)));
+    QPushButton *close = buttonWithText(&dialog, QStringLiteral("✕"));
+    QVERIFY(close);
+    const QRect lineRect(appLine->mapTo(&dialog, QPoint(0, 0)), appLine->size());
+    const QRect closeRect(close->mapTo(&dialog, QPoint(0, 0)), close->size());
+    QVERIFY(lineRect.left() + appLine->fontMetrics().horizontalAdvance(appLine->text()) <= closeRect.left());
+    QVERIFY(closeRect.right() < dialog.width());
+    QVERIFY(appLine->toolTip().contains(QStringLiteral("Stress &lt;b&gt;Suite&lt;/b&gt; Component")));
+    dialog.reject();
 }
 
 int runForceRemoveDialogTests(int argc, char **argv)
