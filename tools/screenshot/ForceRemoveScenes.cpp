@@ -49,7 +49,10 @@ class ScratchMachine
 public:
     ScratchMachine()
         : m_previous(platform::machineRoot())
-        , m_root(QDir::tempPath() + QStringLiteral("/nimbrel-forceremove-scene"))
+        // Beside drive C: of the machine the tool runs on, never on it: in its
+        // temporary folder the copy's gigabytes of sparse files showed up in
+        // the cleanup and leftover figures of every later run.
+        , m_root(QString::fromStdWString(m_previous) + QStringLiteral("/screenshot-scratch/forceremove"))
     {
         std::wstring error;
         const std::string root = QFile::encodeName(m_root).toStdString();
