@@ -2,6 +2,8 @@
 
 #include "platform/Registry.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -18,18 +20,18 @@ constexpr std::uint32_t kStackBufferBytes = 4096;
 // buffer, without filling one (bytes past the reported size count as zeros).
 QString textUpToFirstNul(const std::uint8_t *data, std::uint32_t size)
 {
-    const std::size_t units = (std::size_t(size) + 1) / 2;
-    auto unitAt = [data, size](std::size_t i) {
-        const std::uint8_t high = i * 2 + 1 < size ? data[i * 2 + 1] : 0;
-        return char16_t(data[i * 2] | (high << 8));
-    };
-    std::size_t length = 0;
-    while (length < units && unitAt(length) != 0)
-        ++length;
-    QString text(qsizetype(length), Qt::Uninitialized);
+    // Every unit is copied first and the text cut at its first NUL after:
+    // a scan converts tens of thousands of values.
+    const qsizetype wholeUnits = qsizetype(size / 2);
+    const bool oddByte = (size & 1) != 0;
+    QString text(wholeUnits + (oddByte ? 1 : 0), Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    for (std::size_t i = 0; i < length; ++i)
-        out[i] = unitAt(i);
+    qFromLittleEndian<quint16>(data, wholeUnits, out);
+    // An odd last byte is a unit of its own, its high byte zero.
+    if (oddByte)
+        out[wholeUnits] = char16_t(data[size - 1]);
+    char16_t *const end = out + text.size();
+    text.truncate(qsizetype(std::find(out, end, u'\0') - out));
     return text;
 }
 

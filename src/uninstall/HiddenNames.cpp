@@ -1,5 +1,10 @@
 #include "uninstall/HiddenNames.h"
 
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace HiddenNames {
 
 namespace {
@@ -107,10 +112,54 @@ QRegularExpression combine(const QList<QRegularExpression> &patterns)
     return combined;
 }
 
+// Text every name a pattern matches contains, in any case: at least one word
+// of each pattern. A name in plain ASCII holding none of them can skip the
+// expression. Names with other characters always take it, because caseless
+// matching there also pairs ASCII letters with others (the Kelvin sign with
+// "k", the long s with "s").
+const char *const kPatternWords[] = {
+    "kb", "vs_", "icecap", "visual", "runtime", "redistributable", "crt", "net", "webview",
+    "sdk", "winrt", "intellisense", "click", "driver", "framework", "pack", "update",
+    "hotfix", "wdk", "diagnosticshub", "msi", "kits", "certification", "verifier",
+    "signing", "contracts", "facade", "filetracker", "script", "python",
+};
+
+// The name in ASCII lower case, or false when it holds any other character.
+bool asciiLowerCase(const QString &text, std::string *lower)
+{
+    lower->resize(std::size_t(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= 0x80)
+            return false;
+        (*lower)[std::size_t(i)] = char(c >= u'A' && c <= u'Z' ? c + (u'a' - u'A') : c);
+    }
+    return true;
+}
+
+bool containsAnyOf(std::string_view text, const std::vector<std::string> &words)
+{
+    for (const std::string &word : words) {
+        if (text.find(word) != std::string_view::npos)
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::string> lowerCaseWords(const QStringList &words)
+{
+    std::vector<std::string> lower;
+    for (const QString &word : words)
+        lower.push_back(word.toLower().toStdString());
+    return lower;
+}
+
 // Built during static initialisation, before any thread can ask for them.
 const QList<QRegularExpression> s_patterns = buildPatterns();
 const QRegularExpression s_combined = combine(s_patterns);
 const QStringList s_fragments = buildFragments();
+const std::vector<std::string> s_patternWords(std::begin(kPatternWords), std::end(kPatternWords));
+const std::vector<std::string> s_lowerFragments = lowerCaseWords(s_fragments);
 
 } // namespace
 
@@ -126,11 +175,18 @@ const QStringList &hiddenNameFragments()
 
 bool matchesPattern(const QString &displayName)
 {
+    std::string lower;
+    if (asciiLowerCase(displayName, &lower) && !containsAnyOf(lower, s_patternWords))
+        return false;
     return s_combined.match(displayName).hasMatch();
 }
 
 bool containsFragment(const QString &displayName)
 {
+    // The fragments are ASCII: in an ASCII name, caseless means ASCII lower case.
+    std::string lower;
+    if (asciiLowerCase(displayName, &lower))
+        return containsAnyOf(lower, s_lowerFragments);
     for (const QString &fragment : s_fragments) {
         if (displayName.contains(fragment, Qt::CaseInsensitive))
             return true;

@@ -29,9 +29,18 @@ QString formatInstallDate(const QString &text)
     const QString trimmed = text.trimmed();
     const bool eightDigits = trimmed.size() == 8
         && std::all_of(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (eightDigits)
-        return trimmed.left(4) + u'-' + trimmed.mid(4, 2) + u'-' + trimmed.right(2);
-    return trimmed;
+    if (!eightDigits)
+        return trimmed;
+    // Built in place: every entry of a scan comes through here.
+    QString iso(10, Qt::Uninitialized);
+    QChar *out = iso.data();
+    const QChar *in = trimmed.constData();
+    std::copy(in, in + 4, out);
+    out[4] = u'-';
+    std::copy(in + 4, in + 6, out + 5);
+    out[7] = u'-';
+    std::copy(in + 6, in + 8, out + 8);
+    return iso;
 }
 
 QDate parseInstallDate(const QString &installDate)

@@ -5,6 +5,8 @@
 #include "platform/emulated/MachineState.h"
 #include "platform/emulated/WideText.h"
 
+#include <cstdint>
+#include <cstring>
 #include <dirent.h>
 #include <vector>
 
@@ -43,18 +45,55 @@ std::string unmapped(const std::string &root, const std::wstring &original)
     return root + "/" + kNoSuchDrive + (tail.empty() ? std::string("/unnamed") : tail);
 }
 
+bool isAsciiName(const std::wstring &name)
+{
+    for (wchar_t ch : name) {
+        if (static_cast<std::uint32_t>(ch) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// An entry name in plain ASCII against a wanted name in plain ASCII: the fold
+// of such names is ASCII's own, so the lengths and the letters settle it.
+bool asciiEntryEquals(const char *entryName, const std::wstring &name)
+{
+    auto upper = [](wchar_t ch) { return ch >= L'a' && ch <= L'z' ? wchar_t(ch - 32) : ch; };
+    std::size_t i = 0;
+    for (; entryName[i] != '\0'; ++i) {
+        if (i == name.size() || upper(wchar_t(entryName[i])) != upper(name[i]))
+            return false;
+    }
+    return i == name.size();
+}
+
+bool isAsciiEntry(const char *entryName)
+{
+    for (const char *c = entryName; *c != '\0'; ++c) {
+        if (static_cast<unsigned char>(*c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 // The actual name of an entry of folder that equals name ignoring case.
 bool findEntryIgnoringCase(const std::string &folder, const std::wstring &name, std::string *actual)
 {
     DIR *dir = ::opendir(folder.c_str());
     if (!dir)
         return false;
+    // Most names are ASCII on both sides; only the others are decoded to be
+    // compared (a few other characters fold to ASCII letters).
+    const bool asciiName = isAsciiName(name);
     bool found = false;
     while (dirent *entry = ::readdir(dir)) {
-        const std::string entryName = entry->d_name;
-        if (entryName == "." || entryName == "..")
+        const char *entryName = entry->d_name;
+        if (std::strcmp(entryName, ".") == 0 || std::strcmp(entryName, "..") == 0)
             continue;
-        if (equalsIgnoreCase(fromUtf8(entryName), name)) {
+        const bool equal = asciiName && isAsciiEntry(entryName)
+                               ? asciiEntryEquals(entryName, name)
+                               : equalsIgnoreCase(fromUtf8(entryName), name);
+        if (equal) {
             *actual = entryName;
             found = true;
             break;
