@@ -170,6 +170,10 @@ void TestUninstallRules::hiddenListsAreComplete()
         QVERIFY2(matching == patternRows[row].matching,
                  qPrintable(name + u" is matched by "_s + patterns.value(matching.value(0, -1)).pattern()));
         QVERIFY2(HiddenNames::matchesPattern(name), qPrintable(name));
+        // The part the pattern matches is hidden on its own too: no other
+        // word of the name is what lets it past the matcher's quick test.
+        const QString matched = patterns.at(row).match(name).captured(0);
+        QVERIFY2(HiddenNames::matchesPattern(matched), qPrintable(matched));
     }
 
     // One package-style name per fragment, in the list's order; each holds
@@ -260,6 +264,15 @@ void TestUninstallRules::hiddenNames_data()
     QTest::newRow("contracts") << u"Windows Team Extension SDK Contracts"_s << true;
     QTest::newRow("winrt intellisense") << u"WinRT Intellisense Desktop - en-us"_s << true;
     QTest::newRow("sdk word") << u"Android SDK Tools"_s << true;
+    // Caseless matching pairs a few other characters with ASCII letters: the
+    // long s with "s", the Kelvin sign with "k". Names holding them are
+    // matched in full, and so are fragments in Unicode case.
+    QTest::newRow("long s") << u"Intelli\u017Fen\u017Fe Pack"_s << true;
+    QTest::newRow("long s alone") << u"Intelli\u017Fen\u017Fe"_s << true;
+    QTest::newRow("kelvin sign") << u"\u212Aits Configuration"_s << true;
+    QTest::newRow("kelvin sign in a fragment") << u"Microsoft.Loc\u212AApp"_s << true;
+    QTest::newRow("other letters, nothing hidden") << u"Programme \u00E9l\u00E8ve"_s << false;
+    QTest::newRow("other letters around a word") << u"\u00C9diteur Runtime"_s << true;
     QTest::newRow("sdk inside a word") << u"SDKManager GUI"_s << false;
     QTest::newRow("ordinary program") << u"7-Zip 23.01 (x64)"_s << false;
     QTest::newRow("ordinary program 2") << u"Notepad++ (64-bit x64)"_s << false;

@@ -27,6 +27,9 @@ TEST(PathMapping, DriveCPathsMapIntoTheMachineMatchingCase)
     ASSERT_TRUE(machine.isValid()) << machine.error();
     const std::string c = machine.root() + "/drive_c";
     ASSERT_TRUE(fileops::makeDirs(c + "/Program Files/Vendor App"));
+    ASSERT_TRUE(fileops::makeDirs(c + "/Program Files/\xC3\x9Cn\xC3\xAF" "code"));
+    // U+017F, the long s, upper-cases to "S".
+    ASSERT_TRUE(fileops::makeDirs(c + "/Program Files/\xC5\xBF" "etup"));
 
     struct Case
     {
@@ -42,6 +45,10 @@ TEST(PathMapping, DriveCPathsMapIntoTheMachineMatchingCase)
         {"trailing separator", L"C:\\Users\\DEMO\\", c + "/Users/demo"},
         {"doubled separators", L"C:\\\\Program Files\\\\vendor app", c + "/Program Files/Vendor App"},
         {"missing part keeps its spelling", L"C:\\PROGRAM FILES\\Missing\\Sub", c + "/Program Files/Missing/Sub"},
+        {"shorter than an entry", L"C:\\Program Files\\vendor ap", c + "/Program Files/vendor ap"},
+        {"longer than an entry", L"C:\\Program Files\\vendor apps", c + "/Program Files/vendor apps"},
+        {"letters beyond ASCII in other case", L"C:\\Program Files\\\u00FCN\u00CFCODE", c + "/Program Files/\xC3\x9Cn\xC3\xAF" "code"},
+        {"an entry beyond ASCII for an ASCII name", L"C:\\Program Files\\SETUP", c + "/Program Files/\xC5\xBF" "etup"},
         {"parent step inside the drive", L"C:\\Windows\\..\\Users\\demo", c + "/Users/demo"},
         {"long path prefix", L"\\\\?\\C:\\Windows", c + "/Windows"},
         {"host path inside the machine", emulated::fromUtf8(c + "/Users/demo/AppData"), c + "/Users/demo/AppData"},
