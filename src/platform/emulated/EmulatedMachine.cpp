@@ -14,6 +14,7 @@
 #include "platform/emulated/WideText.h"
 
 #include <cstdlib>
+#include <memory>
 
 #ifndef NIMBREL_DEMO_DESCRIPTION_DIR
 #define NIMBREL_DEMO_DESCRIPTION_DIR ""
@@ -49,11 +50,11 @@ std::string describe(const std::string &root)
 
 } // namespace
 
-bool attachMachine(const std::string &given, std::wstring *error)
+namespace {
+
+// root is absolute; the registry is read through store from now on.
+bool attach(const std::string &root, std::shared_ptr<RegistryStore> store, std::wstring *error)
 {
-    std::string root;
-    if (!absoluteRoot(given, &root, error))
-        return false;
     if (!MachineBuilder::readStamp(root, nullptr))
         return fail(error, describe(root) + " is not a Nimbrel machine");
     auto machine = std::make_shared<Machine>();
@@ -61,16 +62,14 @@ bool attachMachine(const std::string &given, std::wstring *error)
     machine->realRoot = fileops::realPath(root);
     if (machine->realRoot.empty())
         machine->realRoot = root;
-    machine->registry = std::make_shared<RegistryStore>(root + "/registry");
+    machine->registry = std::move(store);
     MachineState::set(std::move(machine));
     return true;
 }
 
-bool prepareMachine(const std::string &given, std::wstring *error)
+// What prepareMachine does before the processor key; root is absolute.
+bool prepareFolders(const std::string &root, std::wstring *error)
 {
-    std::string root;
-    if (!absoluteRoot(given, &root, error))
-        return false;
     std::string why;
     if (!MachineBuilder::readStamp(root, nullptr)) {
         if (!MachineBuilder::isMissingOrEmpty(root))
@@ -80,18 +79,45 @@ bool prepareMachine(const std::string &given, std::wstring *error)
     }
     if (!MachineBuilder::ensureUserFolders(root, &why) || !StandinInstaller::install(root, &why))
         return fail(error, why);
-    RegistryStore store(root + "/registry");
+    return true;
+}
+
+bool refreshProcessorKey(RegistryStore &store, std::wstring *error)
+{
+    std::string why;
     if (!MachineBuilder::refreshProcessorKey(store, &why))
         return fail(error, why);
     return true;
 }
 
-bool useMachine(const std::string &given, std::wstring *error)
+} // namespace
+
+bool attachMachine(const std::string &given, std::wstring *error)
 {
     std::string root;
     if (!absoluteRoot(given, &root, error))
         return false;
-    if (!prepareMachine(root, error) || !attachMachine(root, error))
+    return attach(root, std::make_shared<RegistryStore>(root + "/registry"), error);
+}
+
+bool prepareMachine(const std::string &given, std::wstring *error)
+{
+    std::string root;
+    if (!absoluteRoot(given, &root, error) || !prepareFolders(root, error))
+        return false;
+    RegistryStore store(root + "/registry");
+    return refreshProcessorKey(store, error);
+}
+
+bool useMachine(const std::string &given, std::wstring *error)
+{
+    std::string root;
+    if (!absoluteRoot(given, &root, error) || !prepareFolders(root, error))
+        return false;
+    // The store that looks at the processor key stays the machine's: the
+    // hive it has read is not parsed a second time on the next access.
+    auto store = std::make_shared<RegistryStore>(root + "/registry");
+    if (!refreshProcessorKey(*store, error) || !attach(root, std::move(store), error))
         return false;
     MachineEnvironment::apply(root);
     MachineEnvironment::applyUserTemp();
