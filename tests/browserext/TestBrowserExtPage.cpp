@@ -412,7 +412,7 @@ void TestBrowserExtPage::singleRemovalRemovesAndRescans()
     }
     // The overlay covers the page while the worker runs.
     QVERIFY(page.overlay()->isVisible() || finished.size() == 1);
-    QVERIFY(finished.wait(30000) || finished.size() == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 30000);
     QVERIFY(!page.overlay()->isVisible());
     QCOMPARE(page.countLabel()->text(), u"✓ 已移除「Ad Stop」"_s);
     QVERIFY(!QFile::exists(machine.hostPath(BrowserProfiles::chromeDefault + u"/Extensions/abc"_s)));
@@ -436,7 +436,7 @@ void TestBrowserExtPage::failedRemovalOpensTheBrowserWithTheIdCopied()
     QSignalSpy finished(&page, &BrowserExtPage::removalFinished);
     ModalAnswers answers({u"Yes"_s, u"OK"_s});
     QTest::mouseClick(removeButtonOf(page.groups().first()->rows().first()), Qt::LeftButton);
-    QVERIFY(finished.wait(30000) || finished.size() == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 30000);
     QTRY_COMPARE(answers.seen.size(), 2);
 
     const ModalAnswers::Seen &box = answers.seen.at(1);
@@ -513,7 +513,7 @@ void TestBrowserExtPage::runningBrowserIsEndedOnlyWhenAsked()
         QCOMPARE(answers.seen.size(), 1);
     }
     QVERIFY(browser.waitForFinished(5000));
-    QVERIFY(finished.wait(30000) || finished.size() == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 30000);
     QVERIFY(!QFile::exists(machine.hostPath(BrowserProfiles::chromeDefault + u"/Extensions/abc"_s)));
 }
 
@@ -552,7 +552,7 @@ void TestBrowserExtPage::batchRetryAsksAgainAndAllFailedSchedulesNoRescan()
     ModalAnswers answers({u"Yes"_s, u"强制结束并移除"_s, u"OK"_s});
     page.onRemoveSelected();
     QVERIFY(browser.waitForFinished(5000));
-    QVERIFY(finished.wait(30000) || finished.size() == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 30000);
     QTRY_COMPARE(answers.seen.size(), 3);
     QCOMPARE(answers.seen.at(2).title, u"部分移除失败"_s);
     QCOMPARE(answers.seen.at(2).text, u"成功 <b>0</b> 个，失败 <b>3</b> 个。"_s);
@@ -584,7 +584,7 @@ void TestBrowserExtPage::batchRemovalReportsProgressAndSuccess()
     QVERIFY(page.overlay()->isVisible());
     QCOMPARE(page.overlay()->text(), u"正在移除 2 个扩展..."_s);
     QCOMPARE(page.overlay()->progressBar()->maximum(), 2);
-    QVERIFY(finished.wait(30000) || finished.size() == 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 30000);
     QTRY_COMPARE(answers.seen.size(), 2);
     QCOMPARE(answers.seen.at(1).title, u"移除完成"_s);
     QCOMPARE(answers.seen.at(1).text, u"成功移除 <b>2</b> 个扩展。"_s);

@@ -557,7 +557,8 @@ void TestUninstallPage::batchUninstall()
     QTest::mouseClick(uninstallSelected, Qt::LeftButton);
     QCOMPARE(answers.seen.first().text, u"Uninstall 3 selected apps?\nThis cannot be undone."_s);
     QVERIFY(!uninstallSelected->isEnabled());
-    QVERIFY(batchDone.wait(30000));
+    // Emitted from a worker thread, possibly before a wait() would start.
+    QTRY_VERIFY_WITH_TIMEOUT(!batchDone.isEmpty(), 30000);
     QTRY_COMPARE(answers.seen.size(), 2);
     QCOMPARE(answers.seen.at(1).title, u"Uninstall Failed"_s);
     // The scan after the batch shows what is left.

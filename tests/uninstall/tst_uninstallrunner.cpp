@@ -679,7 +679,8 @@ void TestUninstallRunner::batchRunsInOrderAndRecordsSuccesses()
     QSignalSpy batchDone(&manager, &UninstallManager::batchFinished);
     QTest::ignoreMessage(QtWarningMsg, "[UninstallManager] Failed: \"Second\"");
     manager.uninstallBatch({appFor(u"First"_s), appFor(u"Second"_s), appFor(u"Third"_s)});
-    QVERIFY(batchDone.wait(30000));
+    // Emitted from a worker thread, possibly before a wait() would start.
+    QTRY_VERIFY_WITH_TIMEOUT(!batchDone.isEmpty(), 30000);
     QCoreApplication::processEvents();
     QCOMPARE(events, (QStringList{u"start First"_s, u"ok First"_s, u"start Second"_s, u"fail Second"_s,
                                   u"start Third"_s, u"ok Third"_s}));
@@ -706,7 +707,8 @@ void TestUninstallRunner::batchAndSingleUninstallShareTheHistory()
     manager.uninstallBatch(batch);
     // The single uninstall runs in this thread while the batch runs in the pool.
     manager.uninstallApp(appFor(u"Single"_s));
-    QVERIFY(batchDone.wait(30000));
+    // Emitted from a worker thread, possibly before a wait() would start.
+    QTRY_VERIFY_WITH_TIMEOUT(!batchDone.isEmpty(), 30000);
     QCOMPARE(manager.history().size(), 7);
     QCOMPARE(UninstallHistory::fromJson(readAll(manager.historyFilePath())).size(), 7);
 }
@@ -828,7 +830,8 @@ void TestUninstallRunner::perUserWithoutDesktopShellAsksFirst()
     if (!allow)
         QTest::ignoreMessage(QtWarningMsg, "[UninstallManager] Failed: \"UserTool\"");
     manager.uninstallBatch({userAppFor(u"UserTool"_s)});
-    QVERIFY(batchDone.wait(30000));
+    // Emitted from a worker thread, possibly before a wait() would start.
+    QTRY_VERIFY_WITH_TIMEOUT(!batchDone.isEmpty(), 30000);
     QCOMPARE(asked.load(), 1);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.first().at(1).toBool(), allow);

@@ -337,7 +337,8 @@ void TestWinAppScanner::progressEveryFifthAppThenTheSortedList()
     QSignalSpy done(scanner, &WinAppScanner::scanDone);
     QSignalSpy finished(scanner, &QThread::finished);
     scanner->start();
-    QVERIFY(finished.wait(30000));
+    // Emitted from a worker thread, possibly before a wait() would start.
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 30000);
     QTRY_COMPARE(done.size(), 1);
     QCOMPARE(progress.size(), 2);
     QCOMPARE(progress[0][0].toInt(), 5);
