@@ -307,7 +307,9 @@ void ResidueDialog::fillList()
     const int count = m_scanner->count();
     for (int i = 0; i < count; ++i) {
         auto *row = new ResidueRowWidget(m_scanner->item(i), i, m_listContainer);
-        row->setStyleSheet(QStringLiteral("border-bottom:1px solid #f1f5f9;"));
+        // Scoped to the row: a bare declaration would underline every label in it.
+        row->setAttribute(Qt::WA_StyledBackground);
+        row->setStyleSheet(QStringLiteral("ResidueRowWidget { border-bottom:1px solid #f1f5f9; }"));
         m_listLayout->insertWidget(m_listLayout->count() - 1, row);
         m_rows.append(row);
     }
