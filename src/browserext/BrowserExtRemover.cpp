@@ -152,7 +152,7 @@ BrowserExtRemover::Result BrowserExtRemover::removeChromium(const BrowserExt &ex
         const QString folder = profile + QStringLiteral("/Extensions/") + ext.id;
         if (safeId && exists(folder) && removePath(folder, &errors)) {
             removed = true;
-            qDebug() << "[Remover] Deleted extension dir:" << folder;
+            qDebug() << "[Remover] Deleted extension dir:" << WinPath::toWindows(folder);
         }
         for (const QString &name : {QStringLiteral("Preferences"), QStringLiteral("Secure Preferences")}) {
             const QString file = profile + QLatin1Char('/') + name;

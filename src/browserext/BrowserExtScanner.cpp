@@ -6,6 +6,7 @@
 #include "browserext/FirefoxAddons.h"
 #include "browserext/ProfileFiles.h"
 #include "core/FileLinks.h"
+#include "core/WinPath.h"
 
 #include <QDebug>
 #include <QDir>
@@ -83,13 +84,14 @@ QList<BrowserExt> BrowserExtScanner::scanChromium(const QString &browser, const 
     for (const QString &root : BrowserRoots::chromiumRoots(browser)) {
         if (!QFileInfo(root).isDir()) {
             if (chrome)
-                qDebug() << logTag << "not found:" << root;
+                qDebug() << logTag << "not found:" << WinPath::toWindows(root);
             continue;
         }
-        qDebug() << logTag << "scanning:" << root;
+        // Paths are logged as the user knows them, in their Windows form.
+        qDebug() << logTag << "scanning:" << WinPath::toWindows(root);
         for (const QString &profile : BrowserRoots::chromiumProfiles(root)) {
             if (chrome)
-                qDebug() << logTag << "profile:" << profile;
+                qDebug() << logTag << "profile:" << WinPath::toWindows(profile);
             result.append(scanChromiumProfile(profile, browser));
         }
     }

@@ -1,6 +1,7 @@
 #include "uninstall/UninstallHistory.h"
 
 #include "core/AtomicFileWriter.h"
+#include "core/WinPath.h"
 
 #include <QDebug>
 #include <QDir>
@@ -112,18 +113,19 @@ bool UninstallHistory::save()
     // leftover clean of our own folder): made again every time.
     const QString folder = QFileInfo(m_filePath).absolutePath();
     if (!QDir().mkpath(folder)) {
-        qWarning() << "[UninstallManager] Cannot save history:" << QStringLiteral("cannot create") << folder;
+        qWarning() << "[UninstallManager] Cannot save history:" << QStringLiteral("cannot create")
+                   << WinPath::toWindows(folder);
         return false;
     }
     if (m_fileUnreadable) {
         const QString aside = AtomicFileWriter::keepAside(m_filePath);
         if (aside.isEmpty() && QFileInfo::exists(m_filePath)) {
             qWarning() << "[UninstallManager] Cannot save history:"
-                       << QStringLiteral("cannot keep the unreadable file aside") << m_filePath;
+                       << QStringLiteral("cannot keep the unreadable file aside") << WinPath::toWindows(m_filePath);
             return false;
         }
         if (!aside.isEmpty())
-            qWarning() << "[UninstallManager] Unreadable history kept as" << aside;
+            qWarning() << "[UninstallManager] Unreadable history kept as" << WinPath::toWindows(aside);
         m_fileUnreadable = false;
     }
     AtomicFileWriter::removeStaleCopies(m_filePath);
