@@ -3,7 +3,6 @@
 #include "cleanup/CleanupScanner.h"
 
 #include <QMetaObject>
-#include <QMutexLocker>
 
 CleanupTaskGuard::CleanupTaskGuard(CleanupScanner *scanner)
     : m_scanner(scanner)
@@ -12,47 +11,37 @@ CleanupTaskGuard::CleanupTaskGuard(CleanupScanner *scanner)
 
 void CleanupTaskGuard::release()
 {
-    const QMutexLocker locker(&m_mutex);
-    m_scanner = nullptr;
+    m_scanner.release();
 }
 
 bool CleanupTaskGuard::isReleased() const
 {
-    const QMutexLocker locker(&m_mutex);
-    return m_scanner == nullptr;
+    return m_scanner.isReleased();
 }
 
 void CleanupTaskGuard::reportSize(int index, qint64 size, int percent)
 {
-    const QMutexLocker locker(&m_mutex);
-    if (!m_scanner)
-        return;
-    // Posted before the progress signal, so the size is in the list when any
-    // queued receiver of that signal runs. Qt drops the call if the scanner is
-    // destroyed before its thread gets to it.
-    CleanupScanner *scanner = m_scanner;
-    QMetaObject::invokeMethod(
-        scanner, [scanner, index, size] { scanner->storeSize(index, size); }, Qt::QueuedConnection);
-    emit scanner->scanProgress(percent);
+    m_scanner.withOwner([&](CleanupScanner *scanner) {
+        // Posted before the progress signal, so the size is in the list when any
+        // queued receiver of that signal runs. Qt drops the call if the scanner is
+        // destroyed before its thread gets to it.
+        QMetaObject::invokeMethod(
+            scanner, [scanner, index, size] { scanner->storeSize(index, size); }, Qt::QueuedConnection);
+        emit scanner->scanProgress(percent);
+    });
 }
 
 void CleanupTaskGuard::reportScanFinished()
 {
-    const QMutexLocker locker(&m_mutex);
-    if (m_scanner)
-        emit m_scanner->scanFinished();
+    m_scanner.withOwner([](CleanupScanner *scanner) { emit scanner->scanFinished(); });
 }
 
 void CleanupTaskGuard::reportCleanProgress(int percent)
 {
-    const QMutexLocker locker(&m_mutex);
-    if (m_scanner)
-        emit m_scanner->cleanProgress(percent);
+    m_scanner.withOwner([percent](CleanupScanner *scanner) { emit scanner->cleanProgress(percent); });
 }
 
 void CleanupTaskGuard::reportCleanFinished(qint64 bytesFreed)
 {
-    const QMutexLocker locker(&m_mutex);
-    if (m_scanner)
-        emit m_scanner->cleanFinished(bytesFreed);
+    m_scanner.withOwner([bytesFreed](CleanupScanner *scanner) { emit scanner->cleanFinished(bytesFreed); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QMutex>
+#include "core/OwnerGuard.h"
 
 class CleanupScanner;
 
@@ -26,6 +26,5 @@ public:
     void reportCleanFinished(qint64 bytesFreed);
 
 private:
-    mutable QMutex m_mutex;
-    CleanupScanner *m_scanner;
+    OwnerGuard<CleanupScanner> m_scanner;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/OwnerGuard.h"
 #include "forceremove/ForceRemoveTarget.h"
 
-#include <QMutex>
 #include <QString>
 
 #include <atomic>
@@ -45,6 +45,5 @@ public:
     bool reportExecuteFinished(const QString &backupFile, qint64 freedBytes);
 
 private:
-    mutable QMutex m_mutex;
-    ForceRemoveScanner *m_scanner;
+    OwnerGuard<ForceRemoveScanner> m_scanner;
 };
