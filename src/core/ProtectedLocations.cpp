@@ -231,23 +231,26 @@ ProtectedLocations ProtectedLocations::forThisMachine()
 
 QString ProtectedLocations::normalized(const QString &path)
 {
+    bool absolute = false;
+    return comparable(path, &absolute);
+}
+
+QString ProtectedLocations::comparable(const QString &path, bool *absolute)
+{
+    *absolute = false;
     const QString windows = withoutLongPrefix(windowsForm(path.trimmed()));
     if (windows.isEmpty())
         return {};
-    bool absolute = false;
-    return collapsed(windows, &absolute).toLower();
+    return collapsed(windows, absolute).toLower();
 }
 
 bool ProtectedLocations::covers(const QString &path) const
 {
-    const QString windows = withoutLongPrefix(windowsForm(path.trimmed()));
     bool absolute = false;
-    if (windows.isEmpty())
+    const QString key = comparable(path, &absolute);
+    if (key.isEmpty() || !absolute)
         return true;
-    collapsed(windows, &absolute);
-    if (!absolute)
-        return true;
-    return !coveredLocation(path).isEmpty();
+    return !locationCoveredBy(key, path).isEmpty();
 }
 
 QString ProtectedLocations::coveredLocation(const QString &path) const
@@ -255,6 +258,11 @@ QString ProtectedLocations::coveredLocation(const QString &path) const
     const QString key = normalized(path);
     if (key.isEmpty())
         return {};
+    return locationCoveredBy(key, path);
+}
+
+QString ProtectedLocations::locationCoveredBy(const QString &key, const QString &path) const
+{
     if (isRoot(key))
         return windowsForm(path);
     for (qsizetype i = 0; i < m_normalized.size(); ++i) {

@@ -47,6 +47,13 @@ public:
     static QString normalized(const QString &path);
 
 private:
+    // The comparable form, and whether the path says where it is (a drive or a
+    // share); empty for an empty path.
+    static QString comparable(const QString &path, bool *absolute);
+    // The location the comparable key is or contains, in Windows form (path
+    // itself for a root); empty when none.
+    QString locationCoveredBy(const QString &key, const QString &path) const;
+
     QStringList m_locations;  // Windows form, as given
     QStringList m_normalized; // normalized(), same order
 };
