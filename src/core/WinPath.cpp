@@ -24,7 +24,8 @@ bool isRemote(const QString &windowsPath)
     // "\\?\X:\..." is a local drive in its long form; every other
     // "\\?\" or "\\.\" path is a share (UNC) or a device.
     if (path.size() >= 7 && (path.at(2) == QLatin1Char('?')) && isSeparator(path.at(3))
-        && path.at(4).isLetter() && path.at(5) == QLatin1Char(':') && isSeparator(path.at(6)))
+        && path.at(4).unicode() < 128 && path.at(4).isLetter() && path.at(5) == QLatin1Char(':')
+        && isSeparator(path.at(6)))
         return false;
     return true;
 }

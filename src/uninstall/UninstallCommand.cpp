@@ -23,11 +23,8 @@ QStringList splitArguments(const QString &text)
 bool isExistingFile(const QString &windowsPath)
 {
     // Probing \\host\share would hand the user's credentials to whatever host
-    // an installer named; of the paths starting with two separators only the
-    // long form of a drive path (\\?\C:\...) is local.
-    static const QRegularExpression doubleSeparator(QStringLiteral("^[\\\\/]{2}"));
-    static const QRegularExpression longDrivePath(QStringLiteral("^[\\\\/]{2}\\?[\\\\/][A-Za-z]:[\\\\/]"));
-    if (doubleSeparator.match(windowsPath).hasMatch() && !longDrivePath.match(windowsPath).hasMatch())
+    // an installer named.
+    if (WinPath::isRemote(windowsPath))
         return false;
     return QFileInfo(WinPath::toHost(windowsPath)).isFile();
 }
