@@ -19,21 +19,6 @@ bool hasDriveLetter(const QString &path)
         && path.at(0).unicode() < 128;
 }
 
-// A path the way Windows writes it: host paths of the emulated machine become
-// "C:\..." (or "Z:\..." outside it); Windows paths only get their separators.
-QString windowsForm(const QString &path)
-{
-    if (path.isEmpty())
-        return {};
-    QString text = path;
-    const bool looksWindows = hasDriveLetter(text) || text.startsWith(QLatin1String("\\\\"))
-        || text.startsWith(QLatin1String("//"));
-    if (!looksWindows && (text.startsWith(QLatin1Char('/')) || text.startsWith(QLatin1Char('\\'))))
-        text = WinPath::toWindows(text);
-    text.replace(QLatin1Char('/'), kSeparator);
-    return text;
-}
-
 // Drops "\\?\" and "\\?\UNC\" so that every spelling of a path compares alike.
 QString withoutLongPrefix(const QString &path)
 {
@@ -111,7 +96,7 @@ QString expandedVariables(const QString &text)
         const QRegularExpressionMatch match = it.next();
         result += text.mid(last, match.capturedStart() - last);
         const QString name = match.captured(1);
-        QString value = windowsForm(qEnvironmentVariable(name.toLocal8Bit().constData()));
+        QString value = WinPath::windowsForm(qEnvironmentVariable(name.toLocal8Bit().constData()));
         if (value.isEmpty() && name.compare(QLatin1String("SystemDrive"), Qt::CaseInsensitive) == 0)
             value = QStringLiteral("C:");
         result += value.isEmpty() ? match.captured(0) : value;
@@ -160,7 +145,7 @@ void appendValues(QStringList *out, platform::Hive hive, const wchar_t *path,
 void appendEnvironment(QStringList *out, std::initializer_list<const char *> names)
 {
     for (const char *name : names) {
-        const QString value = windowsForm(qEnvironmentVariable(name));
+        const QString value = WinPath::windowsForm(qEnvironmentVariable(name));
         if (!value.isEmpty())
             out->append(value);
     }
@@ -174,7 +159,7 @@ ProtectedLocations::ProtectedLocations(const QStringList &windowsPaths)
         const QString key = normalized(path);
         if (key.isEmpty() || m_normalized.contains(key))
             continue;
-        m_locations.append(windowsForm(path));
+        m_locations.append(WinPath::windowsForm(path));
         m_normalized.append(key);
     }
 }
@@ -238,7 +223,7 @@ QString ProtectedLocations::normalized(const QString &path)
 QString ProtectedLocations::comparable(const QString &path, bool *absolute)
 {
     *absolute = false;
-    const QString windows = withoutLongPrefix(windowsForm(path.trimmed()));
+    const QString windows = withoutLongPrefix(WinPath::windowsForm(path.trimmed()));
     if (windows.isEmpty())
         return {};
     return collapsed(windows, absolute).toLower();
@@ -264,7 +249,7 @@ QString ProtectedLocations::coveredLocation(const QString &path) const
 QString ProtectedLocations::locationCoveredBy(const QString &key, const QString &path) const
 {
     if (isRoot(key))
-        return windowsForm(path);
+        return WinPath::windowsForm(path);
     for (qsizetype i = 0; i < m_normalized.size(); ++i) {
         // Covered when the path is the location or one of its parents.
         if (isInsideOrEqual(m_normalized.at(i), key))

@@ -14,6 +14,21 @@ QString toWindows(const QString &hostPath)
     return QString::fromStdWString(platform::windowsPath(hostPath.toStdWString()));
 }
 
+QString windowsForm(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    QString text = path;
+    const bool hasDrive = text.size() >= 2 && text.at(1) == QLatin1Char(':') && text.at(0).isLetter()
+        && text.at(0).unicode() < 128;
+    const bool looksWindows =
+        hasDrive || text.startsWith(QLatin1String("\\\\")) || text.startsWith(QLatin1String("//"));
+    if (!looksWindows && (text.startsWith(QLatin1Char('/')) || text.startsWith(QLatin1Char('\\'))))
+        text = toWindows(text);
+    text.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return text;
+}
+
 bool isRemote(const QString &windowsPath)
 {
     QString path = windowsPath.trimmed();

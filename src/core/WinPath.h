@@ -11,6 +11,11 @@ namespace WinPath {
 QString toHost(const QString &windowsPath);
 QString toWindows(const QString &hostPath);
 
+// A path in either form as Windows writes it: a host path of the emulated
+// machine becomes C:\... (or Z:\... outside it); a Windows path (C:/x,
+// \\host\share) keeps its place and gets backslashes.
+QString windowsForm(const QString &path);
+
 // True for paths that name another machine or a device rather than a local
 // drive: \\server\share\..., //server/..., \\?\UNC\..., \\.\device.
 // The long form of a local path (\\?\C:\...) is local. Values from the

@@ -86,7 +86,7 @@ void ForceRemoveExecution::backUpRegistryTargets(const QList<int> &indices)
         qWarning() << "[ForceRemove] Backup not written, registry entries not deleted";
         return;
     }
-    m_backupFile = ForceRemoveSearch::windowsForm(file);
+    m_backupFile = WinPath::windowsForm(file);
     m_backedUp = QSet<int>(exported.cbegin(), exported.cend());
     qDebug() << "[ForceRemove] Registry backup:" << m_backupFile;
 }

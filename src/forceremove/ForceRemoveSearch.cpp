@@ -99,7 +99,7 @@ ForceRemoveSearch::ForceRemoveSearch(const InstalledApp &app, std::shared_ptr<Fo
     if (location.size() >= 2 && location.startsWith(QLatin1Char('"')) && location.endsWith(QLatin1Char('"')))
         location = location.mid(1, location.size() - 2).trimmed();
     if (!location.isEmpty() && m_protected.covers(location)) {
-        m_sharedLocation = windowsForm(location);
+        m_sharedLocation = WinPath::windowsForm(location);
         qWarning() << "[ForceRemove] Shared install location ignored:" << m_sharedLocation;
     } else {
         m_location = location;
@@ -112,14 +112,6 @@ qint64 ForceRemoveSearch::folderSize(const QString &windowsPath, const std::atom
     if (cancel.load())
         return 0;
     return TreeSizer::size(WinPath::toHost(windowsPath));
-}
-
-QString ForceRemoveSearch::windowsForm(const QString &path)
-{
-    QString text = path;
-    if (text.startsWith(QLatin1Char('/')))
-        text = WinPath::toWindows(text);
-    return text.replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
 bool ForceRemoveSearch::stopped() const
@@ -263,7 +255,7 @@ void ForceRemoveSearch::scanInstallDir()
     ForceRemoveTarget target;
     target.kind = ForceRemoveTarget::InstallDir;
     target.path = m_location;
-    target.description = QStringLiteral("Install folder: %1").arg(windowsForm(m_location));
+    target.description = QStringLiteral("Install folder: %1").arg(WinPath::windowsForm(m_location));
     target.size = folderSize(m_location, *m_cancel);
     add(target);
     qDebug() << "[ForceRemove] InstallDir:" << m_location << target.size / kMiB << "MB";
@@ -302,7 +294,7 @@ void ForceRemoveSearch::scanAppData()
             if (variant.fromPublisher && VendorFolders::isSharedVendorFolder(variant.name))
                 continue;
             const QFileInfo candidate(root + QLatin1Char('/') + variant.name);
-            const QString path = windowsForm(candidate.filePath());
+            const QString path = WinPath::windowsForm(candidate.filePath());
             if (!candidate.isDir() || FileLinks::isLink(candidate) || m_protected.covers(path) || hasTargetPath(path))
                 continue;
             const qint64 size = folderSize(path, *m_cancel);
@@ -432,7 +424,7 @@ void ForceRemoveSearch::scanStartupFolders()
                 continue;
             ForceRemoveTarget target;
             target.kind = ForceRemoveTarget::StartupLnk;
-            target.path = windowsForm(shortcut.filePath());
+            target.path = WinPath::windowsForm(shortcut.filePath());
             target.description = QStringLiteral("Startup shortcut: %1").arg(shortcut.fileName());
             target.size = shortcut.isSymLink() ? 0 : shortcut.size();
             // The publisher's first word ("Microsoft") names many programs' shortcuts.

@@ -35,9 +35,6 @@ public:
     // without walking once the flag is set.
     static qint64 folderSize(const QString &windowsPath, const std::atomic_bool &cancel);
 
-    // A path as the user reads it: "C:\..." with backslashes.
-    static QString windowsForm(const QString &path);
-
 private:
     bool stopped() const;
     void progress(int percent, const QString &message);
