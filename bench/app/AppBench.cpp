@@ -3,6 +3,9 @@
 //
 //   nimbrel-bench-app [runs] [program counts, comma-separated; default 250,1000,2000]
 //
+// With NIMBREL_BENCH_ONLY=refresh in the environment only the refresh figure
+// is measured, which keeps a profile of it free of everything else.
+//
 // For each program count it builds an emulated machine in a temporary folder
 // of this build folder (BenchMachine) and measures, in the real main window
 // under the offscreen platform and the application's theme:
@@ -551,15 +554,20 @@ int main(int argc, char *argv[])
                 qPrintable(childPlatform()));
     std::printf("  %-52s %5s  %12s  / %11s = %8s     %s\n", "figure", "progs", "measured", "reference",
                 "ratio", "");
+    // NIMBREL_BENCH_ONLY=refresh measures the refresh alone, for a profiler.
+    const bool refreshOnly = qgetenv("NIMBREL_BENCH_ONLY") == "refresh";
     for (qsizetype i = 0; i < counts.size(); ++i) {
         std::wstring error;
         // The machine of this count becomes the process's machine.
         if (!platform::emulated::useMachine(QFile::encodeName(machines.at(i)).toStdString(), &error))
             return 1;
         measureRefresh(counts.at(i), runs);
+        if (refreshOnly)
+            continue;
         measureWindow(counts.at(i), runs);
         measureMemory(counts.at(i), machines.at(i), runs);
     }
-    measureStartup(machines.last(), std::max(12, runs));
+    if (!refreshOnly)
+        measureStartup(machines.last(), std::max(12, runs));
     return 0;
 }

@@ -15,26 +15,6 @@ namespace {
 // Buffers up to this size live on the stack: a scan reads tens of thousands of values.
 constexpr std::uint32_t kStackBufferBytes = 4096;
 
-// The data are UTF-16LE units whatever the width of wchar_t on this build. The
-// text ends at the first NUL or with the data: as read from a zero-filled
-// buffer, without filling one (bytes past the reported size count as zeros).
-QString textUpToFirstNul(const std::uint8_t *data, std::uint32_t size)
-{
-    // Every unit is copied first and the text cut at its first NUL after:
-    // a scan converts tens of thousands of values.
-    const qsizetype wholeUnits = qsizetype(size / 2);
-    const bool oddByte = (size & 1) != 0;
-    QString text(wholeUnits + (oddByte ? 1 : 0), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    qFromLittleEndian<quint16>(data, wholeUnits, out);
-    // An odd last byte is a unit of its own, its high byte zero.
-    if (oddByte)
-        out[wholeUnits] = char16_t(data[size - 1]);
-    char16_t *const end = out + text.size();
-    text.truncate(qsizetype(std::find(out, end, u'\0') - out));
-    return text;
-}
-
 // A caller's buffer of the given size, on the stack when it is small.
 class ValueBuffer
 {
@@ -55,6 +35,26 @@ private:
 };
 
 } // namespace
+
+// The data are UTF-16LE units whatever the width of wchar_t on this build. The
+// text ends at the first NUL or with the data: as read from a zero-filled
+// buffer, without filling one (bytes past the reported size count as zeros).
+QString textUpToFirstNul(const std::uint8_t *data, std::uint32_t size)
+{
+    // Every unit is copied first and the text cut at its first NUL after:
+    // a scan converts tens of thousands of values.
+    const qsizetype wholeUnits = qsizetype(size / 2);
+    const bool oddByte = (size & 1) != 0;
+    QString text(wholeUnits + (oddByte ? 1 : 0), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    qFromLittleEndian<quint16>(data, wholeUnits, out);
+    // An odd last byte is a unit of its own, its high byte zero.
+    if (oddByte)
+        out[wholeUnits] = char16_t(data[size - 1]);
+    char16_t *const end = out + text.size();
+    text.truncate(qsizetype(std::find(out, end, u'\0') - out));
+    return text;
+}
 
 QString readString(const platform::RegKey &key, const wchar_t *name, std::uint32_t bufferBytes)
 {

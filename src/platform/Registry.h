@@ -31,6 +31,19 @@ enum class RegType : std::uint32_t {
     Qword = 11,       // REG_QWORD
 };
 
+// One value of a RegKey::queryValues() request. The name and the caller's
+// buffer (data, dataSize bytes; data may be null to ask for the size only) go
+// in; type, dataSize and status come back as queryValue() reports them for
+// that value alone.
+struct RegValueQuery
+{
+    const wchar_t *name = L""; // empty: the default value
+    std::uint8_t *data = nullptr;
+    std::uint32_t dataSize = 0;
+    RegType type = RegType::None;
+    Status status = kFileNotFound;
+};
+
 // An open registry key. Mirrors the Win32 registry calls one for one: buffers
 // and their sizes come from the caller and the status codes are Win32's, so an
 // algorithm that relies on a fixed buffer behaves the same on every backend.
@@ -70,6 +83,13 @@ public:
     // kFileNotFound when the value does not exist.
     Status queryValue(const std::wstring &name, RegType *type, std::uint8_t *data,
                       std::uint32_t *dataSize) const;
+
+    // Several values of this key in one call, each answered as queryValue()
+    // answers it (RegQueryMultipleValuesW's purpose, without its rule that
+    // one missing value fails them all). kSuccess when the key could be read,
+    // each query then holding its own status; otherwise the key's error
+    // (deleted, no right to query), and no query holds an answer to rely on.
+    Status queryValues(RegValueQuery *queries, std::size_t count) const;
 
     // RegEnumValueW with the same buffer rules as enumKey and queryValue.
     // kMoreData when the name or the data do not fit (the buffers' content is

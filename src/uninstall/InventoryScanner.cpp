@@ -1,6 +1,7 @@
 #include "uninstall/InventoryScanner.h"
 
 #include "core/RegistryValue.h"
+#include "core/RegistryValueBatch.h"
 #include "core/WinPath.h"
 #include "platform/Registry.h"
 #include "uninstall/HiddenNames.h"
@@ -30,8 +31,9 @@ constexpr std::uint32_t kValueNameUnits = 2048;
 // UserAssist records are 72 bytes; anything larger is no launch record
 // ("UEME_CTLSESSION" and the like) and is skipped by the size test anyway.
 constexpr std::uint32_t kUserAssistDataBytes = 1024;
-// Folders per probe task: enough to outweigh a task's own cost.
-constexpr qsizetype kProbeBatchSize = 24;
+// Entries per pool task: enough to outweigh a task's own cost, few enough
+// that a scan of a few hundred entries still spreads over the cores.
+constexpr qsizetype kEntriesPerBatch = 16;
 
 const wchar_t *const kUninstallPaths[] = {
     L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
@@ -47,183 +49,195 @@ const wchar_t *const kUserAssistPaths[] = {
 
 } // namespace
 
+// The eleven values of an uninstall entry, read in one registry call. The four
+// a row and an uninstall depend on are read whole however long they are: cut
+// to the fixed buffer they would drop the program or make it look as if it
+// had no uninstaller.
+struct InventoryScanner::EntryValues
+{
+    using Kind = RegistryValueBatch::Kind;
+    RegistryValueBatch batch{kStringValueBytes};
+    const int displayName = batch.add(L"DisplayName", Kind::WholeString);
+    const int systemComponent = batch.add(L"SystemComponent", Kind::Dword);
+    const int parentKeyName = batch.add(L"ParentKeyName", Kind::String);
+    const int noRemove = batch.add(L"NoRemove", Kind::Dword);
+    const int publisher = batch.add(L"Publisher", Kind::String);
+    const int displayVersion = batch.add(L"DisplayVersion", Kind::String);
+    const int installDate = batch.add(L"InstallDate", Kind::String);
+    const int uninstallString = batch.add(L"UninstallString", Kind::WholeString);
+    const int displayIcon = batch.add(L"DisplayIcon", Kind::WholeString);
+    const int installLocation = batch.add(L"InstallLocation", Kind::WholeString);
+    const int estimatedSize = batch.add(L"EstimatedSize", Kind::Dword);
+
+    QString text(int index) const { return batch.string(index).trimmed(); }
+};
+
 InventoryScanner::InventoryScanner(const QDate &today)
     : m_today(today)
 {
 }
 
-QString InventoryScanner::readString(const RegKey &key, const wchar_t *name)
-{
-    // The type is not checked: some installers store text as REG_EXPAND_SZ or
-    // even REG_BINARY. A value that does not fit reads as absent rather than
-    // cut off, so a truncated uninstall command can never be run.
-    return RegistryValue::readString(key, name, kStringValueBytes).trimmed();
-}
-
-quint32 InventoryScanner::readDword(const RegKey &key, const wchar_t *name)
-{
-    return RegistryValue::readDword(key, name);
-}
-
 QList<InstalledApp> InventoryScanner::scanRegistry()
 {
-    m_apps.clear();
-    m_probes.clear();
-    loadUserAssist();
+    const Context context{QtConcurrent::run(QThreadPool::globalInstance(), &InventoryScanner::readUserAssist),
+                          m_today};
 
+    // The entries are read in pool tasks, a batch of names each, while the
+    // names of the next ones are listed; each task also looks into the
+    // folders of its own entries. The results are joined in registry order.
+    QList<QFuture<QList<ReadApp>>> batches;
     for (const Hive hive : {Hive::LocalMachine, Hive::CurrentUser}) {
         for (const wchar_t *path : kUninstallPaths)
-            scanLocation(hive, path);
+            scanLocation(hive, path, context, &batches);
     }
-    finishProbes();
 
-    InventoryRules::sortInventory(m_apps);
+    m_lastRun = context.lastRun.result();
+    QList<InstalledApp> apps;
+    for (QFuture<QList<ReadApp>> &batch : batches) {
+        QList<ReadApp> read = batch.takeResult();
+        for (ReadApp &entry : read) {
+            if (entry.lastRunLogged.isValid())
+                qDebug() << "[UninstallManager] Unused (UserAssist):" << entry.app.name << "last used:"
+                         << entry.lastRunLogged;
+            apps.append(std::move(entry.app));
+        }
+    }
+
+    InventoryRules::sortInventory(apps);
 
     int unused = 0;
     int withoutUninstaller = 0;
-    for (const InstalledApp &app : std::as_const(m_apps)) {
+    for (const InstalledApp &app : std::as_const(apps)) {
         if (app.tag == InstalledAppTag::Old)
             ++unused;
         else if (app.tag == InstalledAppTag::NoUninstaller)
             ++withoutUninstaller;
     }
-    qDebug() << "[UninstallManager] Total:" << m_apps.size() << "Unused:" << unused
+    qDebug() << "[UninstallManager] Total:" << apps.size() << "Unused:" << unused
              << "NoUninstaller:" << withoutUninstaller;
-    return m_apps;
+    return apps;
 }
 
-void InventoryScanner::scanLocation(Hive hive, const wchar_t *path)
+void InventoryScanner::scanLocation(Hive hive, const wchar_t *path, const Context &context,
+                                    QList<QFuture<QList<ReadApp>>> *batches)
 {
     RegKey location;
     if (RegKey::open(hive, path, RegAccess::Read, location) != platform::kSuccess)
         return;
 
+    QList<std::wstring> names;
+    auto startBatch = [&] {
+        batches->append(QtConcurrent::run(QThreadPool::globalInstance(), &InventoryScanner::readBatch, hive,
+                                          path, std::move(names), context));
+        names = {};
+    };
     std::array<wchar_t, kKeyNameUnits> name{};
     for (std::uint32_t index = 0;; ++index) {
         std::uint32_t nameLength = kKeyNameUnits;
         if (location.enumKey(index, name.data(), &nameLength) != platform::kSuccess)
             break;
-        RegKey entry;
-        if (location.openSubKey(std::wstring(name.data(), nameLength), RegAccess::Read, entry)
-            != platform::kSuccess)
-            continue;
-        InstalledApp app;
-        app.perUser = hive == Hive::CurrentUser;
-        if (!readEntry(entry, &app))
-            continue;
-        m_apps.append(app);
-        if (app.tag.isEmpty())
-            queueProbe(m_apps.size() - 1);
+        names.append(std::wstring(name.data(), nameLength));
+        if (names.size() >= kEntriesPerBatch)
+            startBatch();
     }
+    if (!names.isEmpty())
+        startBatch();
 }
 
-QString InventoryScanner::readWholeString(const RegKey &entry, const wchar_t *name)
+QList<InventoryScanner::ReadApp> InventoryScanner::readBatch(Hive hive, const wchar_t *path,
+                                                             const QList<std::wstring> &names,
+                                                             const Context &context)
 {
-    return RegistryValue::readWholeString(entry, name, kStringValueBytes).trimmed();
+    QList<ReadApp> read;
+    // Each task opens the branch itself: a key is not handed across threads.
+    RegKey location;
+    if (RegKey::open(hive, path, RegAccess::Read, location) != platform::kSuccess)
+        return read;
+    read.reserve(names.size());
+    EntryValues values;
+    for (const std::wstring &name : names) {
+        // An entry removed since its name was listed is simply gone.
+        RegKey entry;
+        if (location.openSubKey(name, RegAccess::Read, entry) != platform::kSuccess)
+            continue;
+        ReadApp app;
+        app.app.perUser = hive == Hive::CurrentUser;
+        if (readEntry(entry, values, &app.app))
+            read.append(std::move(app));
+    }
+    // Tagged once all are read: the launch records may still be coming in.
+    for (ReadApp &app : read) {
+        if (app.app.uninstallString.isEmpty())
+            app.app.tag = InstalledAppTag::NoUninstaller;
+        else if (needsLaunchRecord(app.app, context))
+            classify(InventoryRules::launchRecordKey(WinPath::toHost(app.app.installLocation),
+                                                     context.lastRun.result()),
+                     context, &app);
+        else
+            classify(QString(), context, &app);
+    }
+    return read;
 }
 
-bool InventoryScanner::readEntry(const RegKey &entry, InstalledApp *app)
+bool InventoryScanner::readEntry(const RegKey &entry, EntryValues &values, InstalledApp *app)
 {
-    // The four values a row and an uninstall depend on are read whole however
-    // long they are: cut to the fixed buffer they would drop the program or
-    // make it look as if it had no uninstaller.
-    const QString name = readWholeString(entry, L"DisplayName");
+    if (!values.batch.read(entry))
+        return false;
+    const QString name = values.text(values.displayName);
     if (name.isEmpty())
         return false;
-    if (readDword(entry, L"SystemComponent") == 1)
+    if (values.batch.dword(values.systemComponent) == 1)
         return false;
-    if (!readString(entry, L"ParentKeyName").isEmpty())
+    if (!values.text(values.parentKeyName).isEmpty())
         return false;
-    if (readDword(entry, L"NoRemove") == 1)
+    if (values.batch.dword(values.noRemove) == 1)
         return false;
     if (HiddenNames::matchesPattern(name) || HiddenNames::containsFragment(name))
         return false;
 
     app->name = name;
-    app->publisher = readString(entry, L"Publisher");
-    app->version = readString(entry, L"DisplayVersion");
-    app->installDate = InventoryRules::formatInstallDate(readString(entry, L"InstallDate"));
-    app->uninstallString = readWholeString(entry, L"UninstallString");
-    app->displayIcon = readWholeString(entry, L"DisplayIcon");
-    app->installLocation = readWholeString(entry, L"InstallLocation");
-    app->size = static_cast<qint64>(readDword(entry, L"EstimatedSize")) * 1024;
-    if (app->uninstallString.isEmpty())
-        app->tag = InstalledAppTag::NoUninstaller;
-    else if (!needsLaunchRecord(*app))
-        classify(*app, QString());
-    // Otherwise the tag stays empty until its folder has been looked into.
+    app->publisher = values.text(values.publisher);
+    app->version = values.text(values.displayVersion);
+    app->installDate = InventoryRules::formatInstallDate(values.text(values.installDate));
+    app->uninstallString = values.text(values.uninstallString);
+    app->displayIcon = values.text(values.displayIcon);
+    app->installLocation = values.text(values.installLocation);
+    app->size = static_cast<qint64>(values.batch.dword(values.estimatedSize)) * 1024;
     return true;
 }
 
-bool InventoryScanner::needsLaunchRecord(const InstalledApp &app) const
+bool InventoryScanner::needsLaunchRecord(const InstalledApp &app, const Context &context)
 {
     // The main executable only matters for a program installed more than 180
     // days ago while launch records exist: every other case is decided by the
     // date alone, and looking into the folder is the slowest step of a scan.
     // A folder on a share is never listed: see WinPath::isRemote.
-    if (m_lastRun.isEmpty() || app.installLocation.isEmpty() || WinPath::isRemote(app.installLocation))
+    if (app.installLocation.isEmpty() || WinPath::isRemote(app.installLocation)
+        || context.lastRun.result().isEmpty())
         return false;
     const QDate installed = InventoryRules::parseInstallDate(app.installDate);
-    return installed.isValid() && installed.daysTo(m_today) > InventoryRules::kRecentInstallDays;
+    return installed.isValid() && installed.daysTo(context.today) > InventoryRules::kRecentInstallDays;
 }
 
-void InventoryScanner::queueProbe(qsizetype appIndex)
-{
-    if (m_probes.isEmpty() || m_probes.last().keys.isValid())
-        m_probes.append(ProbeBatch());
-    ProbeBatch &batch = m_probes.last();
-    batch.apps.append(appIndex);
-    batch.folders.append(m_apps.at(appIndex).installLocation);
-    if (batch.apps.size() >= kProbeBatchSize)
-        startProbeBatch();
-}
-
-void InventoryScanner::startProbeBatch()
-{
-    ProbeBatch &batch = m_probes.last();
-    // The task gets copies: the folders and the (implicitly shared) map.
-    batch.keys = QtConcurrent::run(QThreadPool::globalInstance(),
-                                   [folders = batch.folders, lastRun = m_lastRun] {
-                                       QStringList keys;
-                                       keys.reserve(folders.size());
-                                       for (const QString &folder : folders)
-                                           keys.append(InventoryRules::launchRecordKey(WinPath::toHost(folder), lastRun));
-                                       return keys;
-                                   });
-}
-
-void InventoryScanner::finishProbes()
-{
-    if (!m_probes.isEmpty() && !m_probes.last().keys.isValid())
-        startProbeBatch();
-    // In registry order, as the entries were read.
-    for (ProbeBatch &batch : m_probes) {
-        const QStringList keys = batch.keys.result();
-        for (qsizetype i = 0; i < batch.apps.size(); ++i)
-            classify(m_apps[batch.apps.at(i)], keys.value(i));
-    }
-    m_probes.clear();
-}
-
-void InventoryScanner::classify(InstalledApp &app, const QString &exeKey)
+void InventoryScanner::classify(const QString &exeKey, const Context &context, ReadApp *read)
 {
     const InventoryRules::Classification result =
-        InventoryRules::classifyApp(exeKey, app.installDate, m_lastRun, m_today);
+        InventoryRules::classifyApp(exeKey, read->app.installDate, context.lastRun.result(), context.today);
     if (result.fromLaunchRecord)
-        qDebug() << "[UninstallManager] Unused (UserAssist):" << app.name << "last used:"
-                 << result.lastRun;
-    app.tag = result.tag;
+        read->lastRunLogged = result.lastRun;
+    read->app.tag = result.tag;
 }
 
-void InventoryScanner::loadUserAssist()
+InventoryScanner::LastRunMap InventoryScanner::readUserAssist()
 {
-    m_lastRun.clear();
+    LastRunMap lastRun;
     for (const wchar_t *path : kUserAssistPaths)
-        loadUserAssistKey(path);
-    qDebug() << "[UninstallManager] UserAssist loaded:" << m_lastRun.size() << "entries";
+        readUserAssistKey(path, &lastRun);
+    qDebug() << "[UninstallManager] UserAssist loaded:" << lastRun.size() << "entries";
+    return lastRun;
 }
 
-void InventoryScanner::loadUserAssistKey(const wchar_t *path)
+void InventoryScanner::readUserAssistKey(const wchar_t *path, LastRunMap *lastRunMap)
 {
     RegKey count;
     if (RegKey::open(Hive::CurrentUser, path, RegAccess::Read, count) != platform::kSuccess)
@@ -254,9 +268,9 @@ void InventoryScanner::loadUserAssistKey(const wchar_t *path)
         const QDate lastRun = UserAssist::lastRunDate(data.data(), dataSize);
         if (!lastRun.isValid())
             continue;
-        auto known = m_lastRun.find(key);
-        if (known == m_lastRun.end())
-            m_lastRun.insert(key, lastRun);
+        auto known = lastRunMap->find(key);
+        if (known == lastRunMap->end())
+            lastRunMap->insert(key, lastRun);
         else if (known.value() < lastRun)
             known.value() = lastRun;
     }

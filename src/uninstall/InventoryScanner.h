@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 namespace platform {
 class RegKey;
 enum class Hive;
@@ -28,33 +30,37 @@ public:
 
     const QHash<QString, QDate> &lastRunMap() const { return m_lastRun; }
 
-    // Reading rules shared with the benchmark's plain reference read.
-    static QString readString(const platform::RegKey &key, const wchar_t *name);
-    static QString readWholeString(const platform::RegKey &key, const wchar_t *name);
-    static quint32 readDword(const platform::RegKey &key, const wchar_t *name);
-
 private:
-    // Install folders looked into for a launch record, a few at a time in
-    // pool tasks while the registry reading goes on.
-    struct ProbeBatch
+    using LastRunMap = QHash<QString, QDate>;
+
+    // What a batch task reads with: the launch records (read in a task of
+    // their own while the first entries are read) and the date, shared
+    // read-only by every task of one scan.
+    struct Context
     {
-        QList<qsizetype> apps; // indices into m_apps
-        QStringList folders;   // their install locations
-        QFuture<QStringList> keys;
+        QFuture<LastRunMap> lastRun;
+        QDate today;
+    };
+    // One read entry and, when a launch record decided its tag, the date it
+    // names (logged by the scan, in registry order).
+    struct ReadApp
+    {
+        InstalledApp app;
+        QDate lastRunLogged;
     };
 
-    void loadUserAssist();
-    void loadUserAssistKey(const wchar_t *path);
-    void scanLocation(platform::Hive hive, const wchar_t *path);
-    bool readEntry(const platform::RegKey &entry, InstalledApp *app);
-    bool needsLaunchRecord(const InstalledApp &app) const;
-    void queueProbe(qsizetype appIndex);
-    void startProbeBatch();
-    void finishProbes();
-    void classify(InstalledApp &app, const QString &exeKey);
+    struct EntryValues;
+
+    static LastRunMap readUserAssist();
+    static void readUserAssistKey(const wchar_t *path, LastRunMap *lastRun);
+    static void scanLocation(platform::Hive hive, const wchar_t *path, const Context &context,
+                             QList<QFuture<QList<ReadApp>>> *batches);
+    static QList<ReadApp> readBatch(platform::Hive hive, const wchar_t *path, const QList<std::wstring> &names,
+                                    const Context &context);
+    static bool readEntry(const platform::RegKey &entry, EntryValues &values, InstalledApp *app);
+    static bool needsLaunchRecord(const InstalledApp &app, const Context &context);
+    static void classify(const QString &exeKey, const Context &context, ReadApp *read);
 
     QDate m_today;
-    QHash<QString, QDate> m_lastRun;
-    QList<InstalledApp> m_apps;
-    QList<ProbeBatch> m_probes; // the last one is being filled
+    LastRunMap m_lastRun;
 };

@@ -5,6 +5,7 @@
 #include "platform/emulated/RegTree.h"
 #include "platform/emulated/RegistryStore.h"
 
+#include <atomic>
 #include <cstring>
 
 namespace platform {
@@ -25,9 +26,12 @@ struct RegKey::Impl
     Hive hive = Hive::LocalMachine;
     std::vector<std::wstring> path;
     std::uint32_t access = 0;
-    // Cached lookup, valid while the store's generation is unchanged.
-    RegNode *node = nullptr;
-    std::uint64_t generation = 0;
+    // Cached lookup, valid while the store's generation is unchanged. Reads
+    // of one key may run on several threads at once, as with a Windows
+    // handle: under the store's shared lock they can only store the same
+    // pair, and the atomics make that well defined.
+    std::atomic<RegNode *> node{nullptr};
+    std::atomic<std::uint64_t> generation{0};
 
     bool allows(std::uint32_t right) const { return (access & right) == right; }
 
@@ -35,13 +39,19 @@ struct RegKey::Impl
     Status withNode(Fn &&fn)
     {
         return store->read(hive, [&](RegNode *root, std::uint64_t gen) -> Status {
-            if (gen != generation) {
-                node = emulated::findNode(root, path);
-                generation = gen;
+            // The generation is published after the node and read before it,
+            // so a current generation always comes with its own node.
+            RegNode *found = nullptr;
+            if (generation.load(std::memory_order_acquire) == gen) {
+                found = node.load(std::memory_order_relaxed);
+            } else {
+                found = emulated::findNode(root, path);
+                node.store(found, std::memory_order_relaxed);
+                generation.store(gen, std::memory_order_release);
             }
-            if (!node)
+            if (!found)
                 return kKeyDeleted;
-            return fn(node);
+            return fn(found);
         });
     }
 
@@ -204,6 +214,32 @@ Status RegKey::enumKey(std::uint32_t index, wchar_t *name, std::uint32_t *nameLe
     });
 }
 
+namespace {
+
+// One value's answer as RegQueryValueExW gives it.
+Status answerQuery(const emulated::RegValueData *value, RegType *type, std::uint8_t *data,
+                   std::uint32_t *dataSize)
+{
+    if (!value)
+        return kFileNotFound;
+    const auto size = static_cast<std::uint32_t>(value->data.size());
+    if (type)
+        *type = static_cast<RegType>(value->type);
+    if (data) {
+        if (*dataSize < size) {
+            *dataSize = size;
+            return kMoreData;
+        }
+        if (size)
+            std::memcpy(data, value->data.data(), size);
+    }
+    if (dataSize)
+        *dataSize = size;
+    return kSuccess;
+}
+
+} // namespace
+
 Status RegKey::queryValue(const std::wstring &name, RegType *type, std::uint8_t *data,
                           std::uint32_t *dataSize) const
 {
@@ -214,22 +250,27 @@ Status RegKey::queryValue(const std::wstring &name, RegType *type, std::uint8_t 
     if (!d->allows(kKeyQueryValue))
         return kAccessDenied;
     return d->withNode([&](RegNode *node) -> Status {
-        const emulated::RegValueData *value = node->value(name);
-        if (!value)
-            return kFileNotFound;
-        const auto size = static_cast<std::uint32_t>(value->data.size());
-        if (type)
-            *type = static_cast<RegType>(value->type);
-        if (data) {
-            if (*dataSize < size) {
-                *dataSize = size;
-                return kMoreData;
-            }
-            if (size)
-                std::memcpy(data, value->data.data(), size);
+        return answerQuery(node->value(name), type, data, dataSize);
+    });
+}
+
+Status RegKey::queryValues(RegValueQuery *queries, std::size_t count) const
+{
+    if (!d)
+        return kInvalidHandle;
+    if (count && !queries)
+        return kInvalidParameter;
+    if (!d->allows(kKeyQueryValue))
+        return kAccessDenied;
+    // All values from one look at the hive: one check for changes, not one per value.
+    return d->withNode([&](RegNode *node) -> Status {
+        std::wstring name;
+        for (std::size_t i = 0; i < count; ++i) {
+            RegValueQuery &query = queries[i];
+            name.assign(query.name ? query.name : L"");
+            query.type = RegType::None;
+            query.status = answerQuery(node->value(name), &query.type, query.data, &query.dataSize);
         }
-        if (dataSize)
-            *dataSize = size;
         return kSuccess;
     });
 }

@@ -9,8 +9,10 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -300,9 +302,25 @@ bool RegistryStore::save(HiveState &hive, Hive which, std::string *error)
     return true;
 }
 
+bool RegistryStore::folderEventsQueued() const
+{
+    // Looks without taking the events: they are read, and acted upon, only
+    // under the exclusive lock.
+    int queued = 0;
+    return ::ioctl(m_watchFd, FIONREAD, &queued) != 0 || queued > 0;
+}
+
 Status RegistryStore::read(Hive hive, const ReadFn &fn)
 {
-    std::lock_guard<std::mutex> guard(m_mutex);
+    {
+        // Readers of a hive that is known to be current share the lock, so
+        // that threads reading different keys do not wait for each other.
+        std::shared_lock<std::shared_mutex> shared(m_mutex);
+        const HiveState &s = state(hive);
+        if (m_watching && !s.mustCheck && s.loaded && s.status == kSuccess && !folderEventsQueued())
+            return fn(s.root.get(), m_generation);
+    }
+    std::unique_lock<std::shared_mutex> exclusive(m_mutex);
     HiveState &s = state(hive);
     refreshIfChanged(s);
     if (s.status != kSuccess)
@@ -312,7 +330,7 @@ Status RegistryStore::read(Hive hive, const ReadFn &fn)
 
 Status RegistryStore::modify(const ModifyFn &fn)
 {
-    std::lock_guard<std::mutex> guard(m_mutex);
+    std::unique_lock<std::shared_mutex> exclusive(m_mutex);
     if (!fileops::makeDirs(m_dir))
         return kRegistryIoFailed;
     FileLock lock(m_dir + "/.lock");
@@ -346,7 +364,7 @@ Status RegistryStore::modify(const ModifyFn &fn)
 
 std::string RegistryStore::problem(Hive hive)
 {
-    std::lock_guard<std::mutex> guard(m_mutex);
+    std::unique_lock<std::shared_mutex> exclusive(m_mutex);
     HiveState &s = state(hive);
     refresh(s);
     return s.problem;

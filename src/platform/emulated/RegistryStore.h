@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <sys/types.h>
 
@@ -41,6 +41,7 @@ public:
 
     // Runs fn on the current content of a hive. generation changes whenever any
     // node may have been freed, so callers may cache node pointers per generation.
+    // Several threads may run reads at once: fn must not change the tree.
     using ReadFn = std::function<Status(RegNode *root, std::uint64_t generation)>;
     Status read(Hive hive, const ReadFn &fn);
 
@@ -73,6 +74,7 @@ private:
     };
 
     HiveState &state(Hive hive);
+    bool folderEventsQueued() const;
     void noteFolderChanges();
     void refreshIfChanged(HiveState &hive);
     void refresh(HiveState &hive);
@@ -85,7 +87,9 @@ private:
     int m_dirFd = -1; // checks stat the hive files relative to it: a short path walk per access
     int m_watchFd = -1;   // inotify descriptor, -1 until first needed
     bool m_watching = false; // the registry folder is watched
-    std::mutex m_mutex;
+    // Shared by readers of a current hive; exclusive for a change check that
+    // found something to do, a reload and every write.
+    std::shared_mutex m_mutex;
     HiveState m_hives[2];
     std::uint64_t m_generation = 1;
 };

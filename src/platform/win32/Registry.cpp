@@ -145,6 +145,25 @@ Status RegKey::queryValue(const std::wstring &name, RegType *type, std::uint8_t 
     return status;
 }
 
+Status RegKey::queryValues(RegValueQuery *queries, std::size_t count) const
+{
+    if (!isOpen())
+        return kInvalidHandle;
+    if (count && !queries)
+        return kInvalidParameter;
+    // RegQueryMultipleValuesW fails as a whole when one value is missing, so
+    // each value is asked for on its own; a key that is gone or not readable
+    // answers every value alike, and that is the call's answer.
+    for (std::size_t i = 0; i < count; ++i) {
+        RegValueQuery &query = queries[i];
+        query.type = RegType::None;
+        query.status = queryValue(query.name ? query.name : L"", &query.type, query.data, &query.dataSize);
+        if (query.status == kKeyDeleted || query.status == kAccessDenied || query.status == kInvalidHandle)
+            return query.status;
+    }
+    return kSuccess;
+}
+
 Status RegKey::enumValue(std::uint32_t index, wchar_t *name, std::uint32_t *nameLength,
                          RegType *type, std::uint8_t *data, std::uint32_t *dataSize) const
 {

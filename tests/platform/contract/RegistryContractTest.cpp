@@ -244,6 +244,45 @@ TEST_P(RegistryContract, QueryValueReportsMoreDataAndTheSizeNeeded)
     EXPECT_EQ(size, 100u);
 }
 
+// One call answers each value as queryValue alone would: present, missing,
+// too large for its buffer, size only; the default value by its empty name.
+// A key deleted under the handle fails the call as a whole.
+TEST_P(RegistryContract, QueryValuesAnswersEachValueAsQueryValueWould)
+{
+    const Bytes big = patternBytes(100);
+    ASSERT_EQ(m_key.setValue(L"Big", RegType::Binary, big.data(), 100), kSuccess);
+    ASSERT_EQ(setDwordValue(m_key, L"Count", 7u), kSuccess);
+    ASSERT_EQ(setStringValue(m_key, L"", L"default"), kSuccess);
+
+    Bytes count(4, 0), small(16, 0), whole(200, 0), fallback(64, 0);
+    RegValueQuery queries[5];
+    queries[0] = {L"count", count.data(), 4};     // names ignore case
+    queries[1] = {L"Big", small.data(), 16};      // does not fit
+    queries[2] = {L"Missing", whole.data(), 200};
+    queries[3] = {L"Big", nullptr, 0};            // the size only
+    queries[4] = {L"", fallback.data(), 64};      // the default value
+    ASSERT_EQ(m_key.queryValues(queries, 5), kSuccess);
+
+    EXPECT_EQ(queries[0].status, kSuccess);
+    EXPECT_EQ(queries[0].type, RegType::Dword);
+    EXPECT_EQ(queries[0].dataSize, 4u);
+    EXPECT_EQ(count, (Bytes{7, 0, 0, 0}));
+    EXPECT_EQ(queries[1].status, kMoreData);
+    EXPECT_EQ(queries[1].dataSize, 100u);
+    EXPECT_EQ(queries[2].status, kFileNotFound);
+    EXPECT_EQ(queries[3].status, kSuccess);
+    EXPECT_EQ(queries[3].dataSize, 100u);
+    EXPECT_EQ(queries[4].status, kSuccess);
+    EXPECT_EQ(queries[4].type, RegType::String);
+    EXPECT_EQ(queries[4].dataSize, 16u); // "default" and its terminator in UTF-16
+
+    RegKey doomed = createSubKey(L"Doomed");
+    ASSERT_EQ(setDwordValue(doomed, L"Count", 1u), kSuccess);
+    ASSERT_EQ(m_key.deleteTree(L"Doomed"), kSuccess);
+    RegValueQuery gone{L"Count", count.data(), 4};
+    EXPECT_EQ(doomed.queryValues(&gone, 1), kKeyDeleted);
+}
+
 // As with queryValue, the buffers' contents after "more data" are undefined.
 TEST_P(RegistryContract, EnumValueReportsMoreDataForDataOrName)
 {

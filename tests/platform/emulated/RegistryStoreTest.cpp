@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <spawn.h>
@@ -373,4 +374,72 @@ TEST(RegistryStore, ValuesAtAHiveRootSurviveAReload)
               kSuccess);
     EXPECT_EQ(imported, L"imported");
     EXPECT_EQ(written, L"by setValue");
+}
+
+// Readers on several threads, one of them sharing a handle with another, while
+// the hive file is replaced again and again: every read sees a whole hive (a
+// value it has seen replaced never comes back, nothing reads freed memory),
+// and once the last file is in place every reader sees it.
+TEST(RegistryStore, ReadersOnSeveralThreadsSeeEveryReplacement)
+{
+    TempMachine machine;
+    ASSERT_TRUE(machine.isValid()) << machine.error();
+    ASSERT_TRUE(machine.importReg(kHeader + "[HKEY_CURRENT_USER\\Software\\Data]\n\"a\"=dword:00000000\n"));
+    const std::string hive = machine.root() + "/registry/HKCU.reg";
+    std::string good;
+    ASSERT_TRUE(fileops::readText(hive, &good));
+    const std::size_t at = good.find("dword:00000000");
+    ASSERT_NE(at, std::string::npos);
+
+    constexpr std::uint32_t kLast = 40;
+    RegKey shared;
+    ASSERT_EQ(RegKey::open(Hive::CurrentUser, L"Software\\Data", RegAccess::Read, shared), kSuccess);
+    std::atomic<bool> written{false};
+    std::atomic<int> failures{0};
+    auto reader = [&](bool useShared) {
+        RegKey own;
+        if (!useShared && RegKey::open(Hive::CurrentUser, L"Software\\Data", RegAccess::Read, own) != kSuccess) {
+            ++failures;
+            return;
+        }
+        const RegKey &key = useShared ? shared : own;
+        std::uint32_t seen = 0;
+        for (;;) {
+            const bool last = written.load();
+            std::uint8_t bytes[4] = {};
+            RegValueQuery query{L"a", bytes, 4};
+            if (key.queryValues(&query, 1) != kSuccess || query.status != kSuccess) {
+                ++failures;
+                return;
+            }
+            const std::uint32_t value = bytes[0] | (bytes[1] << 8u);
+            if (value < seen)
+                ++failures;
+            seen = value;
+            if (last) {
+                if (value != kLast)
+                    ++failures;
+                return;
+            }
+        }
+    };
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 6; ++i)
+        readers.emplace_back(reader, i < 2);
+    for (std::uint32_t value = 1; value <= kLast; ++value) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "dword:%08x", value);
+        std::string text = good;
+        text.replace(at, 14, hex);
+        std::string error;
+        if (!fileops::writeFileAtomic(hive, text.data(), text.size(), &error)) {
+            ADD_FAILURE() << error; // the readers still have to be joined
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    written = true;
+    for (std::thread &thread : readers)
+        thread.join();
+    EXPECT_EQ(failures.load(), 0);
 }
