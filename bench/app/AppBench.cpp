@@ -4,7 +4,9 @@
 //   nimbrel-bench-app [runs] [program counts, comma-separated; default 250,1000,2000]
 //
 // With NIMBREL_BENCH_ONLY=refresh in the environment only the refresh figure
-// is measured, which keeps a profile of it free of everything else.
+// is measured, which keeps a profile of it free of everything else;
+// "--build-machine <folder> <programs>" writes one machine for profiling a
+// fresh process by hand.
 //
 // For each program count it builds an emulated machine in a temporary folder
 // of this build folder (BenchMachine) and measures, in the real main window
@@ -520,6 +522,11 @@ int main(int argc, char *argv[])
             return runBareChild(argc, argv);
         return runProgramChild(argc, argv, qstrcmp(argv[2], "memory") == 0);
     }
+
+    // --build-machine <folder> <programs>: writes one bench machine and stops,
+    // for profiling a child (NIMBREL_MACHINE=<folder> ... --child startup).
+    if (argc >= 4 && qstrcmp(argv[1], "--build-machine") == 0)
+        return BenchMachine::build(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3])) ? 0 : 1;
 
     const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 5;
     QList<int> counts{250, 1000, 2000};

@@ -70,8 +70,8 @@ QList<QRegularExpression> buildPatterns()
     QList<QRegularExpression> patterns;
     for (const char *source : sources) {
         QRegularExpression pattern(QString::fromLatin1(source));
-        // Compiled now, while only one thread knows the list: the inventory task
-        // matches against it from the pool later.
+        // Compiled now, while only one thread knows the list: the inventory
+        // tasks match against it from the pool later.
         pattern.optimize();
         patterns.append(pattern);
     }
@@ -154,9 +154,21 @@ std::vector<std::string> lowerCaseWords(const QStringList &words)
     return lower;
 }
 
+// The expressions are compiled on first use, by the first inventory task, not
+// while the program starts: the other tasks wait until they are complete.
+const QList<QRegularExpression> &patterns()
+{
+    static const QList<QRegularExpression> compiled = buildPatterns();
+    return compiled;
+}
+
+const QRegularExpression &combinedPattern()
+{
+    static const QRegularExpression compiled = combine(patterns());
+    return compiled;
+}
+
 // Built during static initialisation, before any thread can ask for them.
-const QList<QRegularExpression> s_patterns = buildPatterns();
-const QRegularExpression s_combined = combine(s_patterns);
 const QStringList s_fragments = buildFragments();
 const std::vector<std::string> s_patternWords(std::begin(kPatternWords), std::end(kPatternWords));
 const std::vector<std::string> s_lowerFragments = lowerCaseWords(s_fragments);
@@ -165,7 +177,7 @@ const std::vector<std::string> s_lowerFragments = lowerCaseWords(s_fragments);
 
 const QList<QRegularExpression> &hiddenNamePatterns()
 {
-    return s_patterns;
+    return patterns();
 }
 
 const QStringList &hiddenNameFragments()
@@ -178,7 +190,7 @@ bool matchesPattern(const QString &displayName)
     std::string lower;
     if (asciiLowerCase(displayName, &lower) && !containsAnyOf(lower, s_patternWords))
         return false;
-    return s_combined.match(displayName).hasMatch();
+    return combinedPattern().match(displayName).hasMatch();
 }
 
 bool containsFragment(const QString &displayName)

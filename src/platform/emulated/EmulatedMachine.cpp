@@ -117,6 +117,8 @@ bool useMachine(const std::string &given, std::wstring *error)
     // The store that looks at the processor key stays the machine's: the
     // hive it has read is not parsed a second time on the next access.
     auto store = std::make_shared<RegistryStore>(root + "/registry");
+    // The processor key and the user's environment need both hives.
+    store->loadBoth();
     if (!refreshProcessorKey(*store, error) || !attach(root, std::move(store), error))
         return false;
     MachineEnvironment::apply(root);

@@ -4,6 +4,9 @@
 #include "platform/emulated/RegTree.h"
 #include "platform/emulated/WideText.h"
 
+#include <string_view>
+#include <type_traits>
+
 namespace platform::emulated {
 
 namespace {
@@ -19,7 +22,9 @@ bool isSpace(wchar_t ch)
     return ch == L' ' || ch == L'\t';
 }
 
-std::wstring trimmed(const std::wstring &s)
+// Lines are views into the decoded file: a hive of thousands of keys is read
+// at every start, so no line is copied.
+std::wstring_view trimmed(std::wstring_view s)
 {
     std::size_t b = 0;
     std::size_t e = s.size();
@@ -42,14 +47,14 @@ int hexDigit(wchar_t ch)
 }
 
 // Only whitespace or a comment may follow a complete item.
-bool onlyTrailer(const std::wstring &s, std::size_t pos)
+bool onlyTrailer(std::wstring_view s, std::size_t pos)
 {
     while (pos < s.size() && isSpace(s[pos]))
         ++pos;
     return pos == s.size() || s[pos] == L';';
 }
 
-bool startsWithNoCase(const std::wstring &s, std::size_t pos, const wchar_t *prefix)
+bool startsWithNoCase(std::wstring_view s, std::size_t pos, const wchar_t *prefix)
 {
     for (std::size_t i = 0; prefix[i]; ++i) {
         if (pos + i >= s.size() || foldChar(s[pos + i]) != foldChar(prefix[i]))
@@ -60,7 +65,7 @@ bool startsWithNoCase(const std::wstring &s, std::size_t pos, const wchar_t *pre
 
 // Reads the hexadecimal digits from pos into value, leaving pos after them;
 // returns how many there were (more than eight do not fit, which callers reject).
-int readHexNumber(const std::wstring &line, std::size_t &pos, std::uint32_t *value)
+int readHexNumber(std::wstring_view line, std::size_t &pos, std::uint32_t *value)
 {
     *value = 0;
     int digits = 0;
@@ -78,9 +83,17 @@ enum class Quoted { Closed, Unclosed, UnknownEscape };
 // Reads the text of a quoted string from pos (just after its opening quote) up
 // to its closing quote, leaving pos after it. Value names and string data share
 // the two escapes regedit writes: \\ for a backslash and \" for a quote.
-Quoted readQuoted(const std::wstring &line, std::size_t &pos, std::wstring *text)
+Quoted readQuoted(std::wstring_view line, std::size_t &pos, std::wstring *text)
 {
     while (pos < line.size()) {
+        // The plain run up to the next escape or quote in one piece.
+        std::size_t run = pos;
+        while (run < line.size() && line[run] != L'\\' && line[run] != L'"')
+            ++run;
+        text->append(line.substr(pos, run - pos));
+        pos = run;
+        if (pos == line.size())
+            break;
         const wchar_t ch = line[pos++];
         if (ch == L'\\') {
             if (pos < line.size() && (line[pos] == L'\\' || line[pos] == L'"')) {
@@ -98,7 +111,8 @@ Quoted readQuoted(const std::wstring &line, std::size_t &pos, std::wstring *text
 
 std::vector<std::uint8_t> utf16WithTerminator(const std::wstring &text)
 {
-    std::vector<std::uint8_t> bytes = toUtf16Le(text);
+    std::vector<std::uint8_t> bytes;
+    appendUtf16Le(text, &bytes);
     bytes.push_back(0);
     bytes.push_back(0);
     return bytes;
@@ -141,30 +155,32 @@ bool RegImport::parseText(const std::wstring &text)
     m_keys.clear();
     m_error = Error{};
 
-    std::vector<std::wstring> lines;
+    std::vector<std::wstring_view> lines;
     {
-        std::wstring current;
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            const wchar_t ch = text[i];
-            if (ch == L'\r' || ch == L'\n') {
-                lines.push_back(current);
-                current.clear();
-                if (ch == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n')
-                    ++i;
-            } else {
-                current.push_back(ch);
-            }
+        const std::wstring_view all(text);
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const wchar_t ch = all[i];
+            if (ch != L'\r' && ch != L'\n')
+                continue;
+            lines.push_back(all.substr(start, i - start));
+            if (ch == L'\r' && i + 1 < all.size() && all[i + 1] == L'\n')
+                ++i;
+            start = i + 1;
         }
-        if (!current.empty())
-            lines.push_back(current);
+        if (start < all.size())
+            lines.push_back(all.substr(start));
     }
+
+    // At most one operation per line.
+    m_operations.reserve(lines.size());
 
     std::size_t index = 0;
     while (index < lines.size() && trimmed(lines[index]).empty())
         ++index;
     if (index == lines.size())
         return fail(1, "empty file: the first line must be \"Windows Registry Editor Version 5.00\" or \"REGEDIT4\"");
-    const std::wstring header = trimmed(lines[index]);
+    const std::wstring_view header = trimmed(lines[index]);
     bool version4 = false;
     if (header == kHeader4) {
         version4 = true;
@@ -181,7 +197,7 @@ bool RegImport::parseText(const std::wstring &text)
 
     for (; index < lines.size(); ++index) {
         const int lineNo = static_cast<int>(index) + 1;
-        const std::wstring line = trimmed(lines[index]);
+        const std::wstring_view line = trimmed(lines[index]);
         if (line.empty() || line[0] == L';')
             continue;
 
@@ -189,7 +205,7 @@ bool RegImport::parseText(const std::wstring &text)
             const std::size_t close = line.rfind(L']');
             if (close == std::wstring::npos || !onlyTrailer(line, close + 1))
                 return fail(lineNo, "key line without its closing \"]\"");
-            std::wstring name = line.substr(1, close - 1);
+            std::wstring name(line.substr(1, close - 1));
             bool deletion = false;
             if (!name.empty() && name[0] == L'-') {
                 deletion = true;
@@ -247,7 +263,7 @@ bool RegImport::parseText(const std::wstring &text)
 
         RegOperation op;
         op.key = m_keys.size() - 1;
-        op.valueName = valueName;
+        op.valueName = std::move(valueName);
         op.line = lineNo;
 
         if (pos < line.size() && line[pos] == L'-') {
@@ -307,7 +323,7 @@ bool RegImport::parseText(const std::wstring &text)
 
             // Byte list, continued on the next line after a trailing backslash.
             std::vector<std::uint8_t> bytes;
-            std::wstring rest = line.substr(pos);
+            std::wstring_view rest = line.substr(pos);
             int restLine = lineNo;
             bool expectByte = false; // after a comma, a further byte may follow
             while (true) {
@@ -376,14 +392,20 @@ bool RegImport::parseText(const std::wstring &text)
     return true;
 }
 
-unsigned RegImport::applyTo(RegNode *localMachine, RegNode *currentUser) const
+namespace {
+
+// Applies operations in file order. Given them as non-const, it moves each
+// value's data into the tree instead of copying it.
+template<typename Operations>
+unsigned applyOperations(Operations &operations, const std::vector<RegKeyRef> &keys, RegNode *localMachine,
+                         RegNode *currentUser)
 {
     unsigned changed = 0;
     // The node of the current section, looked up once for all its values.
     std::size_t cachedKey = static_cast<std::size_t>(-1);
     RegNode *cachedNode = nullptr;
-    for (const auto &op : m_operations) {
-        const RegKeyRef &key = m_keys[op.key];
+    for (auto &op : operations) {
+        const RegKeyRef &key = keys[op.key];
         RegNode *root = key.hive == Hive::LocalMachine ? localMachine : currentUser;
         const unsigned bit = key.hive == Hive::LocalMachine ? 1u : 2u;
         switch (op.kind) {
@@ -410,7 +432,10 @@ unsigned RegImport::applyTo(RegNode *localMachine, RegNode *currentUser) const
                 cachedNode = ensureNode(root, key.path);
                 cachedKey = op.key;
             }
-            cachedNode->setValue(op.valueName, op.type, op.data);
+            if constexpr (std::is_const_v<Operations>)
+                cachedNode->setValue(op.valueName, op.type, op.data);
+            else
+                cachedNode->setValue(op.valueName, op.type, std::move(op.data));
             changed |= bit;
             break;
         case RegOperation::Kind::DeleteValue:
@@ -421,6 +446,21 @@ unsigned RegImport::applyTo(RegNode *localMachine, RegNode *currentUser) const
             break;
         }
     }
+    return changed;
+}
+
+} // namespace
+
+unsigned RegImport::applyTo(RegNode *localMachine, RegNode *currentUser) const
+{
+    return applyOperations(m_operations, m_keys, localMachine, currentUser);
+}
+
+unsigned RegImport::moveInto(RegNode *localMachine, RegNode *currentUser)
+{
+    const unsigned changed = applyOperations(m_operations, m_keys, localMachine, currentUser);
+    m_operations.clear();
+    m_keys.clear();
     return changed;
 }
 

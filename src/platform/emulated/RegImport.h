@@ -54,6 +54,9 @@ public:
     // Applies the parsed operations to the two hive roots (index 0 HKLM, 1 HKCU).
     // Returns a bit mask of the hives that changed (1 HKLM, 2 HKCU).
     unsigned applyTo(RegNode *localMachine, RegNode *currentUser) const;
+    // The same for a parse that is applied once: the values' data move into
+    // the trees, and no operations are left.
+    unsigned moveInto(RegNode *localMachine, RegNode *currentUser);
 
     // Decodes a file's bytes the way regedit does: UTF-16LE with BOM, UTF-8 with
     // or without BOM (invalid bytes taken as Latin-1).

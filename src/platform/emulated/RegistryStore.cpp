@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <mutex>
+#include <thread>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/ioctl.h>
@@ -152,6 +153,24 @@ void RegistryStore::noteFolderChanges()
 void RegistryStore::refreshIfChanged(HiveState &hive)
 {
     noteFolderChanges();
+    checkHive(hive);
+}
+
+void RegistryStore::loadBoth()
+{
+    std::unique_lock<std::shared_mutex> exclusive(m_mutex);
+    noteFolderChanges();
+    // Opened here: the two checks below would race to open it.
+    directoryFd();
+    // The two files are independent: the user's hive is parsed on a thread of
+    // its own while this one parses the machine's.
+    std::thread currentUser([this] { checkHive(m_hives[1]); });
+    checkHive(m_hives[0]);
+    currentUser.join();
+}
+
+void RegistryStore::checkHive(HiveState &hive)
+{
     // A hive in error is looked at on every access, so that the error ends with its cause.
     if (!hive.mustCheck && hive.loaded && hive.status == kSuccess)
         return;
@@ -268,9 +287,9 @@ void RegistryStore::load(HiveState &hive, Hive which)
     }
     RegNode other;
     if (which == Hive::LocalMachine)
-        parser.applyTo(hive.root.get(), &other);
+        parser.moveInto(hive.root.get(), &other);
     else
-        parser.applyTo(&other, hive.root.get());
+        parser.moveInto(&other, hive.root.get());
     hive.status = kSuccess;
     hive.problem.clear();
 }

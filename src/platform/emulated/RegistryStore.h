@@ -2,6 +2,7 @@
 
 #include "platform/Registry.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,6 +51,10 @@ public:
     using ModifyFn = std::function<Status(RegNode *localMachine, RegNode *currentUser, unsigned *dirty)>;
     Status modify(const ModifyFn &fn);
 
+    // Brings both hives up to date at once, each parsed on a thread of its
+    // own: what a process does first, when both files are read anyway.
+    void loadBoth();
+
     // Why a hive is corrupt (empty when it is not), for messages.
     std::string problem(Hive hive);
 
@@ -77,6 +82,7 @@ private:
     bool folderEventsQueued() const;
     void noteFolderChanges();
     void refreshIfChanged(HiveState &hive);
+    void checkHive(HiveState &hive); // refreshIfChanged once the folder's events are read
     void refresh(HiveState &hive);
     void load(HiveState &hive, Hive which);
     bool save(HiveState &hive, Hive which, std::string *error);
@@ -91,7 +97,8 @@ private:
     // found something to do, a reload and every write.
     std::shared_mutex m_mutex;
     HiveState m_hives[2];
-    std::uint64_t m_generation = 1;
+    // Atomic only for loadBoth(), whose two loads may each move it on.
+    std::atomic<std::uint64_t> m_generation{1};
 };
 
 } // namespace platform::emulated

@@ -85,23 +85,33 @@ std::wstring fromUtf8(const std::string &text)
     return out;
 }
 
-std::vector<std::uint8_t> toUtf16Le(const std::wstring &text)
+void appendUtf16Le(const std::wstring &text, std::vector<std::uint8_t> *bytes)
 {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(text.size() * 2);
-    auto push = [&bytes](std::uint32_t unit) {
-        bytes.push_back(static_cast<std::uint8_t>(unit & 0xFF));
-        bytes.push_back(static_cast<std::uint8_t>((unit >> 8) & 0xFF));
+    // Sized for the worst case (every character a surrogate pair), written
+    // in place, then cut to what was written.
+    const std::size_t start = bytes->size();
+    bytes->resize(start + text.size() * 4);
+    std::uint8_t *out = bytes->data() + start;
+    auto put = [&out](std::uint32_t unit) {
+        *out++ = static_cast<std::uint8_t>(unit & 0xFF);
+        *out++ = static_cast<std::uint8_t>((unit >> 8) & 0xFF);
     };
     for (wchar_t wc : text) {
         const auto cp = static_cast<std::uint32_t>(wc);
         if (cp > 0xFFFF && cp <= 0x10FFFF) {
-            push(0xD800 + ((cp - 0x10000) >> 10));
-            push(0xDC00 + ((cp - 0x10000) & 0x3FF));
+            put(0xD800 + ((cp - 0x10000) >> 10));
+            put(0xDC00 + ((cp - 0x10000) & 0x3FF));
         } else {
-            push(cp & 0xFFFF);
+            put(cp & 0xFFFF);
         }
     }
+    bytes->resize(static_cast<std::size_t>(out - bytes->data()));
+}
+
+std::vector<std::uint8_t> toUtf16Le(const std::wstring &text)
+{
+    std::vector<std::uint8_t> bytes;
+    appendUtf16Le(text, &bytes);
     return bytes;
 }
 

@@ -14,8 +14,9 @@ std::string toUtf8(const std::wstring &text);
 std::wstring fromUtf8(const std::string &text);
 
 // UTF-16LE bytes (no terminator added) and back; unpaired surrogates are kept as
-// the single unit they are.
+// the single unit they are. appendUtf16Le adds them to the end of bytes.
 std::vector<std::uint8_t> toUtf16Le(const std::wstring &text);
+void appendUtf16Le(const std::wstring &text, std::vector<std::uint8_t> *bytes);
 std::wstring fromUtf16Le(const std::uint8_t *data, std::size_t size);
 
 // True when a high surrogate is directly followed by a low one as two separate
