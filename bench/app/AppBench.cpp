@@ -17,7 +17,8 @@
 //     unchanged window;
 //   - the longest gap of a 1 ms timer on the interface thread and its 99th
 //     percentile while each page scans and rebuilds (StallProbe), against the
-//     same probe on an idle window;
+//     same probe on an idle window, and while the residue dialog searches a
+//     history whose every fourth program left a folder and lists them;
 //   - in a fresh process, the peak memory once the uninstall page lists the
 //     programs and has been scrolled through, against a bare Qt Widgets window.
 // Once: the cold start of the program to its first painted frame against a
@@ -31,6 +32,8 @@
 #include "cleanup/CleanupScanner.h"
 #include "platform/Paths.h"
 #include "platform/emulated/EmulatedMachine.h"
+#include "residue/ResidueDialog.h"
+#include "residue/ResidueRowWidget.h"
 #include "shell/AppStartup.h"
 #include "shell/MainWindow.h"
 #include "uninstall/UninstallManager.h"
@@ -44,6 +47,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
@@ -487,6 +491,28 @@ void measureWindow(int programs, int runs)
         QObject::disconnect(connection);
     }
     addStallRows(QStringLiteral("cleanup page, scan"), programs, cleanupStalls, idle);
+
+    // The residue dialog over an uninstall history whose every program left a
+    // folder: its search, then its list filling.
+    QList<UninstalledApp> history;
+    for (int i = 0; i < BenchMachine::leftoverCount(programs); ++i) {
+        UninstalledApp app;
+        app.name = BenchMachine::leftoverName(i);
+        history.append(app);
+    }
+    std::vector<StallProbe::Result> residueStalls;
+    for (int i = 0; i < std::max(1, runs / 2); ++i) {
+        QPointer<ResidueDialog> dialog = new ResidueDialog(history, &window);
+        probe.start();
+        dialog->show();
+        waitUntil([&] { return dialog->findChildren<ResidueRowWidget *>().size() >= history.size(); });
+        flushPaint();
+        settle();
+        residueStalls.push_back(probe.stop());
+        delete dialog;
+    }
+    addStallRows(QStringLiteral("residue dialog, %1 leftovers").arg(history.size()), programs, residueStalls,
+                 idle);
 }
 
 void measureMemory(int programs, const QString &machine, int runs)

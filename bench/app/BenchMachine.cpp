@@ -76,6 +76,16 @@ QByteArray machineText(const QString &driveC, int programs)
 
 } // namespace
 
+int leftoverCount(int programs)
+{
+    return programs / 4;
+}
+
+QString leftoverName(int index)
+{
+    return QStringLiteral("Leftover %1").arg(index, 4, 10, QLatin1Char('0'));
+}
+
 bool build(const QString &root, int programs)
 {
     std::wstring error;
@@ -88,6 +98,16 @@ bool build(const QString &root, int programs)
     if (!platform::emulated::importRegistry(std::vector<std::uint8_t>(reg.begin(), reg.end()), &importError)) {
         std::fprintf(stderr, "cannot import: %s\n", importError.c_str());
         return false;
+    }
+    // The machine's home: the process's own once it uses the machine.
+    const QString roaming = QDir::homePath() + QStringLiteral("/AppData/Roaming/");
+    for (int i = 0; i < leftoverCount(programs); ++i) {
+        const QString folder = roaming + leftoverName(i);
+        QFile file(folder + QStringLiteral("/settings.dat"));
+        if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly) || !file.resize(4096)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(folder));
+            return false;
+        }
     }
     return true;
 }

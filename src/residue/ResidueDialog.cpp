@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +21,12 @@
 namespace {
 
 constexpr int kStartDelayMs = 100;
+// Time spent adding rows per turn of the event loop. Showing, laying out and
+// painting them (the container's shadow is drawn again with every change)
+// takes several times as long again, and the turn must stay well under 50 ms.
+constexpr int kFillTurnMs = 4;
+// Progress shown at most this often: about two frames.
+constexpr int kProgressIntervalMs = 33;
 
 const char *const kHeaderStyle =
     "background: qlineargradient(x1:0,y1:0,x2:1,y2:0,  stop:0 #1d4ed8, stop:1 #0ea5e9);"
@@ -113,6 +120,10 @@ void ResidueDialog::setUp()
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(680, 560);
     m_scanner = new ResidueScanner(this);
+    m_progressInterval = new QTimer(this);
+    m_progressInterval->setSingleShot(true);
+    m_progressInterval->setInterval(kProgressIntervalMs);
+    connect(m_progressInterval, &QTimer::timeout, this, &ResidueDialog::showPendingProgress);
     connect(m_scanner, &ResidueScanner::scanProgress, this, &ResidueDialog::onScanProgress, Qt::QueuedConnection);
     connect(m_scanner, &ResidueScanner::scanFinished, this, &ResidueDialog::onScanFinished, Qt::QueuedConnection);
     connect(m_scanner, &ResidueScanner::cleanProgress, this, &ResidueDialog::onCleanProgress, Qt::QueuedConnection);
@@ -276,12 +287,40 @@ void ResidueDialog::showEvent(QShowEvent *event)
 
 void ResidueDialog::onScanProgress(int pct, QString path)
 {
+    showProgress(pct, ResidueText::elidedStatus(path));
+}
+
+void ResidueDialog::showProgress(int pct, const QString &status)
+{
+    // The first report of a burst shows at once; the next is held until the
+    // interval is over, and replaced by any that comes in the meantime.
+    if (m_progressInterval->isActive()) {
+        m_pendingProgress = std::make_pair(pct, status);
+        return;
+    }
     m_progressBar->setValue(pct);
-    m_statusLabel->setText(ResidueText::elidedStatus(path));
+    m_statusLabel->setText(status);
+    m_progressInterval->start();
+}
+
+void ResidueDialog::showPendingProgress()
+{
+    if (!m_pendingProgress)
+        return;
+    const auto [pct, status] = *std::exchange(m_pendingProgress, std::nullopt);
+    showProgress(pct, status);
+}
+
+void ResidueDialog::dropPendingProgress()
+{
+    // What a finished search or clean shows must not be overwritten later.
+    m_pendingProgress.reset();
+    m_progressInterval->stop();
 }
 
 void ResidueDialog::onScanFinished(qint64 total)
 {
+    dropPendingProgress();
     m_scanningPanel->hide();
     m_resultsPanel->show();
     fillList();
@@ -304,20 +343,43 @@ void ResidueDialog::fillList()
         delete entry;
     }
     m_rows.clear();
-    const int count = m_scanner->count();
-    for (int i = 0; i < count; ++i) {
-        auto *row = new ResidueRowWidget(m_scanner->item(i), i, m_listContainer);
-        // Scoped to the row: a bare declaration would underline every label in it.
-        row->setAttribute(Qt::WA_StyledBackground);
-        row->setStyleSheet(QStringLiteral("ResidueRowWidget { border-bottom:1px solid #f1f5f9; }"));
-        m_listLayout->insertWidget(m_listLayout->count() - 1, row);
-        m_rows.append(row);
-    }
-    if (count == 0) {
+    m_checkRowsToCome.reset();
+    if (m_scanner->count() == 0) {
         QLabel *empty = styledLabel(tr("✅  No residue files found!"), kEmptyStyle, m_listContainer);
         empty->setAlignment(Qt::AlignCenter);
         m_listLayout->insertWidget(0, empty);
+        return;
     }
+    m_filling = true;
+    addNextRows();
+}
+
+void ResidueDialog::addNextRows()
+{
+    // A search can find hundreds of folders, and a row is a handful of styled
+    // widgets: the rows come a few per turn of the event loop, so that the
+    // first ones show at once and the dialog answers while the rest follow.
+    if (!m_filling)
+        return;
+    const int count = m_scanner->count();
+    QElapsedTimer turn;
+    turn.start();
+    const int first = int(m_rows.size());
+    for (int i = first; i < count && (i == first || turn.elapsed() < kFillTurnMs); ++i) {
+        auto *row = new ResidueRowWidget(m_scanner->item(i), i, m_listContainer);
+        if (m_checkRowsToCome)
+            row->checkBox()->setChecked(*m_checkRowsToCome);
+        // Scoped to the row: a bare declaration would underline every label in it.
+        row->setAttribute(Qt::WA_StyledBackground);
+        row->setStyleSheet(QStringLiteral("ResidueRowWidget { border-bottom:1px solid #f1f5f9; }"));
+        // Polished here, inside the turn's time, rather than all at once when shown.
+        row->ensurePolished();
+        m_listLayout->insertWidget(m_listLayout->count() - 1, row);
+        m_rows.append(row);
+    }
+    m_filling = m_rows.size() < count;
+    if (m_filling)
+        QTimer::singleShot(0, this, &ResidueDialog::addNextRows);
 }
 
 void ResidueDialog::setAllChecked(bool checked)
@@ -326,6 +388,8 @@ void ResidueDialog::setAllChecked(bool checked)
         if (auto *box = row->findChild<QCheckBox *>())
             box->setChecked(checked);
     }
+    if (m_filling)
+        m_checkRowsToCome = checked;
 }
 
 void ResidueDialog::onCleanClicked()
@@ -336,8 +400,14 @@ void ResidueDialog::onCleanClicked()
         if (box && box->isChecked())
             indices.append(row->index());
     }
+    // Items whose rows have not been added yet count as their rows would show them.
+    for (int i = int(m_rows.size()); m_filling && i < m_scanner->count(); ++i) {
+        if (m_checkRowsToCome.value_or(m_scanner->item(i).selected))
+            indices.append(i);
+    }
     if (indices.isEmpty())
         return;
+    m_filling = false;
     m_resultsPanel->hide();
     m_scanningPanel->show();
     m_statusLabel->setText(tr("Cleaning..."));
@@ -349,12 +419,12 @@ void ResidueDialog::onCleanClicked()
 
 void ResidueDialog::onCleanProgress(int pct)
 {
-    m_progressBar->setValue(pct);
-    m_statusLabel->setText(tr("Cleaning... %1%").arg(pct));
+    showProgress(pct, tr("Cleaning... %1%").arg(pct));
 }
 
 void ResidueDialog::onCleanFinished(qint64 freed)
 {
+    dropPendingProgress();
     m_resultsPanel->hide();
     m_scanningPanel->show();
     m_statusLabel->setText(tr("✅  Cleaned — freed %1").arg(formatResidueSize(freed)));

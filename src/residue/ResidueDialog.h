@@ -7,11 +7,14 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 class QVBoxLayout;
 class ResidueRowWidget;
 class ResidueScanner;
@@ -49,7 +52,11 @@ private:
     QWidget *buildScanningPanel();
     QWidget *buildResultsPanel();
     QWidget *buildFooter();
+    void showProgress(int pct, const QString &status);
+    void showPendingProgress();
+    void dropPendingProgress();
     void fillList();
+    void addNextRows();
     void setAllChecked(bool checked);
 
     ResidueScanner *m_scanner = nullptr;
@@ -63,6 +70,14 @@ private:
     QProgressBar *m_progressBar = nullptr;
     QPushButton *m_cleanButton = nullptr;
     QList<ResidueRowWidget *> m_rows;
+    // While a long list is being filled: the rows still to come, and the
+    // state Select All or Deselect All gave them before they exist.
+    bool m_filling = false;
+    std::optional<bool> m_checkRowsToCome;
+    // Progress reports come once per program or folder, faster than a frame:
+    // one is shown per interval, the latest of those that came in between.
+    QTimer *m_progressInterval = nullptr;
+    std::optional<std::pair<int, QString>> m_pendingProgress;
     std::function<void()> m_startAction;
     bool m_started = false;
 };

@@ -129,13 +129,21 @@ QLabel *statusLabel(ResidueDialog *dialog)
     return nullptr;
 }
 
-bool waitForResults(ResidueDialog *dialog)
+// The search has ended and the summary shows; rows may still be coming.
+bool waitForSummary(ResidueDialog *dialog)
 {
     QPushButton *clean = dialog->findChild<QPushButton *>(QStringLiteral("ResidueCleanButton"));
     QLabel *summary = summaryLabel(dialog);
     return QTest::qWaitFor([&] { return summary->isVisible() && summary->text() != QStringLiteral("Scanning..."); },
                            30000)
            && clean;
+}
+
+// The search has ended and the list holds a row for every item.
+bool waitForResults(ResidueDialog *dialog)
+{
+    return waitForSummary(dialog)
+           && QTest::qWaitFor([&] { return rowsOf(dialog).size() == dialog->scanner()->count(); }, 30000);
 }
 
 } // namespace
@@ -152,6 +160,7 @@ private slots:
     void installedProgramsRunTheGlobalSearch();
     void nothingFound();
     void selectionButtonsAndAnUncheckedClean();
+    void longListFillsInTurnsAndCleansEveryCheckedItem();
     void showingAgainStartsNoSecondSearch();
     void longNamesStayInsideTheRow();
     void closedWhileSearching();
@@ -289,6 +298,62 @@ void TestResidueDialog::selectionButtonsAndAnUncheckedClean()
     QVERIFY(summaryLabel(dialog)->isVisible());
     QVERIFY(log.entries.isEmpty());
     QVERIFY(QFileInfo::exists(machine.hostPath(kRoaming + QStringLiteral("/Alpha/a.dat"))));
+    delete dialog;
+}
+
+// Forty leftovers: the rows come a few per turn of the event loop. What the
+// selection buttons and the clean button do before the last row exists holds
+// for the rows still to come: Deselect All then checking two rows cleans those
+// two only; a second dialog cleans everything while its list is still filling.
+void TestResidueDialog::longListFillsInTurnsAndCleansEveryCheckedItem()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    QList<UninstalledApp> history;
+    for (int i = 0; i < 40; ++i) {
+        const QString name = QStringLiteral("Leftover %1").arg(i, 2, 10, QLatin1Char('0'));
+        QVERIFY(machine.addFile(kRoaming + QLatin1Char('/') + name + QStringLiteral("/a.dat"), 1 * kMiB));
+        history.append(program(name));
+    }
+    auto folder = [&machine](int i) {
+        return machine.hostPath(kRoaming + QStringLiteral("/Leftover %1").arg(i, 2, 10, QLatin1Char('0')));
+    };
+
+    QPointer<ResidueDialog> dialog = new ResidueDialog(history);
+    dialog->show();
+    QVERIFY(waitForSummary(dialog));
+    QVERIFY2(rowsOf(dialog).size() < 40, "the whole list was built in one turn");
+    QVERIFY(!rowsOf(dialog).isEmpty());
+    QTest::mouseClick(buttonWithText(dialog, QStringLiteral("Deselect All")), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(rowsOf(dialog).size(), 40, 30000);
+    const QList<ResidueRowWidget *> rows = rowsOf(dialog);
+    for (int i = 0; i < rows.size(); ++i) {
+        QCOMPARE(rows.at(i)->index(), i);
+        QVERIFY2(!rows.at(i)->checkBox()->isChecked(), qPrintable(QString::number(i)));
+    }
+    rows.at(3)->checkBox()->setChecked(true);
+    rows.at(39)->checkBox()->setChecked(true);
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("ResidueCleanButton")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(folder(39)), 30000);
+    QVERIFY(!QFileInfo::exists(folder(3)));
+    for (int i : {0, 2, 4, 38})
+        QVERIFY(QFileInfo::exists(folder(i)));
+    delete dialog;
+    QThreadPool::globalInstance()->waitForDone();
+
+    // Clean pressed at once: every item is checked by default, built or not.
+    dialog = new ResidueDialog(history);
+    dialog->show();
+    QVERIFY(waitForSummary(dialog));
+    QVERIFY(rowsOf(dialog).size() < 38);
+    ResidueSignalLog log(dialog->scanner());
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("ResidueCleanButton")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(folder(38)), 30000);
+    for (int i = 0; i < 40; ++i)
+        QVERIFY2(!QFileInfo::exists(folder(i)), qPrintable(QString::number(i)));
+    const int built = int(rowsOf(dialog).size());
+    QTest::qWait(50);
+    QCOMPARE(rowsOf(dialog).size(), built); // no rows are added once the clean has started
     delete dialog;
 }
 

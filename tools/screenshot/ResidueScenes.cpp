@@ -1,9 +1,12 @@
 #include "SceneList.h"
 
 #include "residue/ResidueDialog.h"
+#include "residue/ResidueRowWidget.h"
 #include "residue/ResidueScanner.h"
 #include "uninstall/UninstallManager.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QPushButton>
@@ -40,7 +43,8 @@ QList<InstalledApp> demoInventory()
     return manager.apps();
 }
 
-// Runs the event loop until the dialog's search has been shown.
+// Runs the event loop until the dialog's search has been shown and its list
+// holds a row for every item (the rows come a few per turn).
 void waitForResults(ResidueDialog *dialog)
 {
     QEventLoop loop;
@@ -48,6 +52,10 @@ void waitForResults(ResidueDialog *dialog)
                      Qt::QueuedConnection);
     QTimer::singleShot(20000, &loop, &QEventLoop::quit);
     loop.exec();
+    QElapsedTimer clock;
+    clock.start();
+    while (dialog->findChildren<ResidueRowWidget *>().size() < dialog->scanner()->count() && clock.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
 } // namespace
