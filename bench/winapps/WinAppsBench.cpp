@@ -19,7 +19,14 @@
 #include "platform/emulated/EmulatedMachine.h"
 #include "winapps/WinAppInventory.h"
 
-#include <QCoreApplication>
+#include "../app/StallProbe.h"
+#include "winapps/WinAppRow.h"
+#include "winapps/WinAppsPage.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -28,6 +35,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <vector>
 
@@ -63,8 +71,11 @@ bool buildMachine(const QString &root, int packages, int filesPerPackage)
         const QString folder = root + QStringLiteral("/drive_c/Program Files/WindowsApps/") + full;
         if (!QDir().mkpath(folder + QStringLiteral("/Assets")) || !writeFile(folder + QStringLiteral("/AppxManifest.xml"), manifest(i)))
             return false;
-        // The logo is found only under the fourth qualifier tried.
-        if (!writeFile(folder + QStringLiteral("/Assets/Square44x44Logo.scale-125.png"), QByteArray(900, 'p')))
+        // The logo is found only under the fourth qualifier tried; a real picture,
+        // so that the page decodes it as it would a package's.
+        QImage logo(55, 55, QImage::Format_ARGB32);
+        logo.fill(QColor::fromHsv((i * 37) % 360, 160, 220));
+        if (!logo.save(folder + QStringLiteral("/Assets/Square44x44Logo.scale-125.png")))
             return false;
         for (int f = 0; f < filesPerPackage; ++f) {
             const QString sub = folder + QStringLiteral("/lib/part%1").arg(f % folders);
@@ -101,6 +112,53 @@ double timeScan(int workers, int expected)
     return ms;
 }
 
+// Runs the event loop until done() holds or ten seconds have passed.
+void waitUntil(const std::function<bool()> &done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+}
+
+// The page as the main window shows it: the longest interface-thread stall
+// while a scan's list is built, and while a search narrows and widens it.
+void measurePage(int packages, int runs)
+{
+    StallProbe probe;
+    probe.start();
+    QElapsedTimer idleTime;
+    idleTime.start();
+    waitUntil([&] { return idleTime.elapsed() >= 300; }); // the probe on an idle thread
+    const StallProbe::Result idle = probe.stop();
+    WinAppsPage page;
+    page.resize(980, 640);
+    page.show();
+    auto rowCount = [&page] { return page.findChildren<WinAppRow *>().size(); };
+    std::vector<double> scanStalls, searchStalls;
+    for (int run = 0; run < runs; ++run) {
+        probe.start();
+        page.startScan();
+        waitUntil([&] { return page.findChild<QLineEdit *>()->isEnabled() && rowCount() >= packages; });
+        QCoreApplication::processEvents();
+        scanStalls.push_back(probe.stop().longestMs);
+        auto *search = page.findChild<QLineEdit *>();
+        probe.start();
+        for (const char *text : {"A", "Ap", "App", "App 1", "App 12", ""}) {
+            search->setText(QString::fromLatin1(text));
+            QElapsedTimer pause;
+            pause.start();
+            while (pause.elapsed() < 60)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+        }
+        waitUntil([&] { return rowCount() >= packages; });
+        searchStalls.push_back(probe.stop().longestMs);
+    }
+    std::printf("page, %d packages: longest stall while the list is built %8.1f ms, while searching %8.1f ms "
+                "(idle %.1f ms; target <= 50 ms)\n",
+                packages, median(scanStalls), median(searchStalls), idle.longestMs);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -115,7 +173,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot prepare the machine: %ls\n", error.c_str());
         return 1;
     }
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
 
     QElapsedTimer build;
     build.start();
@@ -146,5 +205,7 @@ int main(int argc, char *argv[])
         std::printf("  scan, per-package work on %2d threads:           %8.1f ms\n", cores, measured);
         std::printf("  speed-up: %.2fx on %d cores\n", reference / measured, cores);
     }
+    QThreadPool::globalInstance()->setMaxThreadCount(defaultPool);
+    measurePage(packages, std::max(3, runs / 2));
     return 0;
 }

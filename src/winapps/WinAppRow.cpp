@@ -1,6 +1,8 @@
 #include "winapps/WinAppRow.h"
 
+#include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -30,6 +32,32 @@ QString plainToolTip(const QString &text)
     if (!Qt::mightBeRichText(text))
         return text;
     return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
+}
+
+// A logo decoded and scaled once per file for the session: the list is built
+// again after every scan and for every change of the search text. A file that
+// changed (a package update) is decoded again.
+QPixmap cachedLogo(const QString &path)
+{
+    struct Entry
+    {
+        QDateTime modified;
+        qint64 size = -1;
+        QPixmap pixmap; // null: the file does not load as a picture
+    };
+    static QHash<QString, Entry> cache;
+    const QFileInfo file(path);
+    if (!file.exists())
+        return {};
+    Entry &entry = cache[path];
+    if (entry.size != file.size() || entry.modified != file.lastModified()) {
+        QPixmap logo;
+        entry.pixmap = logo.load(path) ? logo.scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                       : QPixmap();
+        entry.size = file.size();
+        entry.modified = file.lastModified();
+    }
+    return entry.pixmap;
 }
 
 QLabel *plainLabel(const QString &text, QWidget *parent)
@@ -64,9 +92,9 @@ WinAppRow::WinAppRow(const WinApp &winApp, QWidget *parent)
     auto *iconLabel = plainLabel(QString(), this);
     iconLabel->setFixedSize(kIconSize, kIconSize);
     iconLabel->setAlignment(Qt::AlignCenter);
-    QPixmap logo;
-    if (!app.logoPath.isEmpty() && QFileInfo::exists(app.logoPath) && logo.load(app.logoPath)) {
-        iconLabel->setPixmap(logo.scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QPixmap logo = app.logoPath.isEmpty() ? QPixmap() : cachedLogo(app.logoPath);
+    if (!logo.isNull()) {
+        iconLabel->setPixmap(logo);
         iconLabel->setStyleSheet(QStringLiteral("border-radius:6px; background:transparent;"));
     } else {
         iconLabel->setText(app.displayName.isEmpty() ? QStringLiteral("?") : app.displayName.left(1).toUpper());

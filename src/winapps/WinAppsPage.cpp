@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,9 @@
 namespace {
 
 constexpr int kSpinnerIntervalMs = 120;
+// Time spent adding rows per turn of the event loop; showing and laying them
+// out takes about as long again.
+constexpr int kFillTurnMs = 8;
 constexpr int kRescanAfterAllRemovedMs = 1200;
 constexpr int kRescanAfterSomeRemovedMs = 800;
 
@@ -331,6 +335,7 @@ void WinAppsPage::clearRows()
 {
     qDeleteAll(rows);
     rows.clear();
+    rowsToCome.clear();
     selectedCount = 0;
 }
 
@@ -341,19 +346,46 @@ void WinAppsPage::rebuildList()
         if (!filterText.isEmpty() && !app.displayName.contains(filterText, Qt::CaseInsensitive)
             && !app.publisher.contains(filterText, Qt::CaseInsensitive))
             continue;
-        auto *row = new WinAppRow(app, listWidget);
+        rowsToCome.append(app);
+    }
+    addNextRows();
+    updateBottomBar();
+}
+
+void WinAppsPage::addNextRows()
+{
+    // A row is a handful of styled widgets: hundreds of packages would freeze
+    // the page for a scan and for every key typed into the search box. The
+    // rows come for a few milliseconds per turn of the event loop, the first
+    // screenful at once, the rest while the page goes on answering.
+    QElapsedTimer turn;
+    turn.start();
+    bool first = true;
+    while (!rowsToCome.isEmpty() && (first || turn.elapsed() < kFillTurnMs)) {
+        first = false;
+        auto *row = new WinAppRow(rowsToCome.takeFirst(), listWidget);
         connect(row, &WinAppRow::selectionChanged, this, &WinAppsPage::onRowSelectionChanged);
         connect(row, &WinAppRow::removeRequested, this, &WinAppsPage::requestRemoval);
+        // Polished within the turn's time, not all at once when shown.
+        row->ensurePolished();
         listLayout->insertWidget(listLayout->count() - 1, row);
         rows.append(row);
     }
-    updateBottomBar();
+    if (!rowsToCome.isEmpty() && !fillScheduled) {
+        fillScheduled = true;
+        QTimer::singleShot(0, this, [this] {
+            fillScheduled = false;
+            addNextRows();
+        });
+    }
 }
 
 void WinAppsPage::updateBottomBar()
 {
-    if (rows.size() != apps.size())
-        statusLabel->setText(tr("显示 %1 / %2 个应用").arg(rows.size()).arg(apps.size()));
+    // Rows still to come count as shown: they are part of this list.
+    const qsizetype shown = rows.size() + rowsToCome.size();
+    if (shown != apps.size())
+        statusLabel->setText(tr("显示 %1 / %2 个应用").arg(shown).arg(apps.size()));
     else
         statusLabel->setText(tr("共 %1 个应用").arg(apps.size()));
     removeSelectedButton->setEnabled(selectedCount >= 1);

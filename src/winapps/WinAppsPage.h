@@ -56,6 +56,7 @@ private:
     void stepSpinner();
     void clearRows();
     void rebuildList();
+    void addNextRows();
     void updateBottomBar();
     void requestRemoval(const WinApp &app);
     void onRemovalFinished(const QList<RemoveResult> &results);
@@ -81,6 +82,8 @@ private:
     QPointer<WinAppScanner> scanner; // guarded: a scanner deletes itself when its thread ends
     QList<WinApp> apps;
     QList<WinAppRow *> rows;
+    QList<WinApp> rowsToCome; // matching apps whose rows are still being added, in order
+    bool fillScheduled = false;
     QString filterText;
     int selectedCount = 0;
 };

@@ -185,6 +185,7 @@ class TestWinAppsPage : public QObject
 private slots:
     void scanFillsTheListAndControlsFollowTheScan();
     void searchAndSelection();
+    void longListFillsInTurnsAndASearchStartsItAgain();
     void edgeIsRefusedFromItsRowOnly();
     void removalBehindTheOverlayThenRescan();
     void partialFailureShowsTheDetails();
@@ -260,6 +261,45 @@ void TestWinAppsPage::searchAndSelection()
     QCOMPARE(view.removeSelectedButton->text(), QStringLiteral("🗑  移除所选"));
     for (WinAppRow *row : view.rows())
         QVERIFY(!row->isSelected());
+}
+
+// Sixty apps: the rows come a few per turn of the event loop, in the apps'
+// order, while the counts already name the whole list. A search typed while
+// the list fills starts it again with the matching apps only.
+void TestWinAppsPage::longListFillsInTurnsAndASearchStartsItAgain()
+{
+    MachineFixture machine;
+    QVERIFY(machine.isValid());
+    PackageFixture packages{machine};
+    for (int i = 0; i < 60; ++i) {
+        const QString number = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        QVERIFY(packages.add(app(QStringLiteral("Fabrikam.Tool") + number, QStringLiteral("Tool ") + number,
+                                 i % 3 == 0 ? QStringLiteral("Contoso") : QStringLiteral("Fabrikam"))));
+    }
+    QVERIFY(packages.write());
+    WinAppsPage page;
+    PageView view(page);
+    page.resize(756, 660);
+    page.show();
+    page.startScan();
+    QVERIFY(QTest::qWaitFor([&] { return view.refreshButton->isEnabled(); }, 30000));
+    QVERIFY2(view.rows().size() < 60, "the whole list was built in one turn");
+    QCOMPARE(view.statusLabel->text(), QStringLiteral("共 60 个应用"));
+
+    view.searchBox->setText(QStringLiteral("contoso"));
+    QCOMPARE(view.statusLabel->text(), QStringLiteral("显示 20 / 60 个应用"));
+    QTRY_COMPARE_WITH_TIMEOUT(view.rows().size(), 20, 30000);
+    QTest::qWait(50);
+    QCOMPARE(view.rows().size(), 20); // nothing of the first fill comes after
+    for (int i = 0; i < 20; ++i) {
+        QCOMPARE(view.rows().at(i)->winApp().displayName,
+                 QStringLiteral("Tool %1").arg(i * 3, 2, 10, QLatin1Char('0')));
+    }
+
+    view.searchBox->clear();
+    QTRY_COMPARE_WITH_TIMEOUT(view.rows().size(), 60, 30000);
+    QCOMPARE(view.rows().last()->winApp().displayName, QStringLiteral("Tool 59"));
+    QCOMPARE(view.statusLabel->text(), QStringLiteral("共 60 个应用"));
 }
 
 void TestWinAppsPage::edgeIsRefusedFromItsRowOnly()

@@ -49,11 +49,15 @@ WinAppsPage *showScannedPage()
     page->startScan();
     QEventLoop loop;
     auto *poll = new QTimer(&loop);
-    QObject::connect(poll, &QTimer::timeout, &loop, [page, &loop] {
-        if (!rowsOf(page).isEmpty())
+    // The rows come a few per turn: the list is complete once it stops growing.
+    qsizetype lastCount = -1;
+    QObject::connect(poll, &QTimer::timeout, &loop, [page, &loop, &lastCount] {
+        const qsizetype count = rowsOf(page).size();
+        if (count > 0 && count == lastCount)
             loop.quit();
+        lastCount = count;
     });
-    poll->start(20);
+    poll->start(100);
     QTimer::singleShot(20000, &loop, &QEventLoop::quit);
     loop.exec();
     QApplication::processEvents();
