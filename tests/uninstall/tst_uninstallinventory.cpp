@@ -188,6 +188,9 @@ void TestUninstallInventory::oddValueTypesAndSizes_data()
     QTest::newRow("version as multi-string") << hexValue(u"DisplayVersion"_s, 7, utf16(u"1.0"_s) + utf16(u"2.0"_s) + QByteArray(2, '\0')) << qint64(0) << u"1.0"_s;
     QTest::newRow("version of odd length") << hexValue(u"DisplayVersion"_s, 1, QByteArray("1\0.\0" "5", 5)) << qint64(0) << u"1.5"_s;
     QTest::newRow("version without terminator") << hexValue(u"DisplayVersion"_s, 1, utf16(u"3.1"_s, false)) << qint64(0) << u"3.1"_s;
+    // Longer than the fixed buffer: absent, never cut off (only the four values
+    // a row and an uninstall depend on are read again whole).
+    QTest::newRow("version longer than the buffer") << stringValue(u"DisplayVersion"_s, QString(1100, u'9')) << qint64(0) << QString();
 }
 
 void TestUninstallInventory::oddValueTypesAndSizes()
