@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
+#include <QImage>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -36,14 +37,15 @@ QString plainToolTip(const QString &text)
 
 // A logo decoded and scaled once per file for the session: the list is built
 // again after every scan and for every change of the search text. A file that
-// changed (a package update) is decoded again.
+// changed (a package update) is decoded again. The cache holds images, which
+// outlive the application object harmlessly, where pixmaps would not.
 QPixmap cachedLogo(const QString &path)
 {
     struct Entry
     {
         QDateTime modified;
         qint64 size = -1;
-        QPixmap pixmap; // null: the file does not load as a picture
+        QImage image; // null: the file does not load as a picture
     };
     static QHash<QString, Entry> cache;
     const QFileInfo file(path);
@@ -51,13 +53,13 @@ QPixmap cachedLogo(const QString &path)
         return {};
     Entry &entry = cache[path];
     if (entry.size != file.size() || entry.modified != file.lastModified()) {
-        QPixmap logo;
-        entry.pixmap = logo.load(path) ? logo.scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                                       : QPixmap();
+        QImage logo;
+        entry.image = logo.load(path) ? logo.scaled(kIconSize, kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                      : QImage();
         entry.size = file.size();
         entry.modified = file.lastModified();
     }
-    return entry.pixmap;
+    return entry.image.isNull() ? QPixmap() : QPixmap::fromImage(entry.image);
 }
 
 QLabel *plainLabel(const QString &text, QWidget *parent)

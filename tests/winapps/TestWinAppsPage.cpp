@@ -11,6 +11,8 @@
 #include "winapps/WinAppsPage.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -193,6 +196,7 @@ private slots:
     void pageDestroyedDuringARemoval();
     void rowTiles_data();
     void rowTiles();
+    void rowLogoFollowsItsFile();
     void rowRemoveButtonLeavesTheSelection();
     void rowNameElidesWithItsWidth();
 };
@@ -458,6 +462,43 @@ void TestWinAppsPage::rowTiles()
     QVERIFY(tile);
     QCOMPARE(tile->text(), letter);
     QVERIFY2(tile->styleSheet().contains(QStringLiteral("background:%1;").arg(colour)), qPrintable(tile->styleSheet()));
+}
+
+// Logos are decoded once per file, yet a file that changes (a package update)
+// shows its new picture in the next row, and one that no longer loads gives
+// the letter tile.
+void TestWinAppsPage::rowLogoFollowsItsFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("Square44x44Logo.png"));
+    auto shownColour = [&path] {
+        WinApp winApp;
+        winApp.displayName = QStringLiteral("Paint");
+        winApp.logoPath = path;
+        WinAppRow row(winApp);
+        for (const QLabel *label : row.findChildren<QLabel *>()) {
+            if (label->minimumSize() == QSize(28, 28))
+                return label->pixmap().isNull() ? QColor() : label->pixmap().toImage().pixelColor(14, 14);
+        }
+        return QColor();
+    };
+    QImage picture(44, 44, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(path));
+    QCOMPARE(shownColour(), QColor(Qt::red));
+    QCOMPARE(shownColour(), QColor(Qt::red));
+
+    picture = QImage(60, 60, QImage::Format_ARGB32); // another size: another file length
+    picture.fill(Qt::blue);
+    QVERIFY(picture.save(path));
+    QCOMPARE(shownColour(), QColor(Qt::blue));
+
+    QFile broken(path);
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    QVERIFY(!shownColour().isValid());
 }
 
 void TestWinAppsPage::rowRemoveButtonLeavesTheSelection()
