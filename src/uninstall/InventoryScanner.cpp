@@ -49,10 +49,13 @@ const wchar_t *const kUserAssistPaths[] = {
 
 } // namespace
 
-// The eleven values of an uninstall entry, read in one registry call. The four
-// a row and an uninstall depend on are read whole however long they are: cut
-// to the fixed buffer they would drop the program or make it look as if it
-// had no uninstaller.
+// The eleven values of an uninstall entry, read in one registry call. Their
+// types are not checked: some installers store text as REG_EXPAND_SZ or even
+// REG_BINARY. A value that does not fit its fixed buffer reads as absent rather
+// than cut off, except the four a row and an uninstall depend on: those are
+// read whole however long they are, since cut to the buffer they would drop
+// the program or make it look as if it had no uninstaller, and a truncated
+// uninstall command is never run.
 struct InventoryScanner::EntryValues
 {
     using Kind = RegistryValueBatch::Kind;

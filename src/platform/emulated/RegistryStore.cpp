@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <sys/file.h>
 #include <sys/inotify.h>
@@ -164,9 +165,15 @@ void RegistryStore::loadBoth()
     directoryFd();
     // The two files are independent: the user's hive is parsed on a thread of
     // its own while this one parses the machine's.
-    std::thread currentUser([this] { checkHive(m_hives[1]); });
+    std::thread currentUser;
+    try {
+        currentUser = std::thread([this] { checkHive(m_hives[1]); });
+    } catch (const std::system_error &) {
+        checkHive(m_hives[1]); // no thread to be had: one after the other
+    }
     checkHive(m_hives[0]);
-    currentUser.join();
+    if (currentUser.joinable())
+        currentUser.join();
 }
 
 void RegistryStore::checkHive(HiveState &hive)
