@@ -17,7 +17,9 @@
 //     unchanged window;
 //   - the longest gap of a 1 ms timer on the interface thread and its 99th
 //     percentile while each page scans and rebuilds (StallProbe), against the
-//     same probe on an idle window, and while the residue dialog searches a
+//     same probe on an idle window, while the extensions page lists one
+//     extension for every tenth program and is searched, and while the residue
+//     dialog searches a
 //     history whose every fourth program left a folder and lists them;
 //   - in a fresh process, the peak memory once the uninstall page lists the
 //     programs and has been scrolled through, against a bare Qt Widgets window.
@@ -28,6 +30,7 @@
 #include "BenchMachine.h"
 #include "StallProbe.h"
 
+#include "browserext/BrowserExtPage.h"
 #include "cleanup/CleanupPage.h"
 #include "cleanup/CleanupScanner.h"
 #include "platform/Paths.h"
@@ -491,6 +494,39 @@ void measureWindow(int programs, int runs)
         QObject::disconnect(connection);
     }
     addStallRows(QStringLiteral("cleanup page, scan"), programs, cleanupStalls, idle);
+
+    // The extensions page given a scan's result of one extension for every
+    // tenth program, then a search narrowing and widening it.
+    window.onNavChanged(4);
+    flushPaint();
+    settle();
+    auto *extensionsPage = window.findChild<BrowserExtPage *>();
+    QList<BrowserExt> extensions;
+    for (int i = 0; i < programs / 10; ++i) {
+        BrowserExt ext;
+        ext.browser = i % 2 == 0 ? QStringLiteral("Google Chrome") : QStringLiteral("Microsoft Edge");
+        ext.name = QStringLiteral("Extension %1").arg(i);
+        ext.description = QStringLiteral("Does what extension %1 does, on every page").arg(i);
+        ext.id = QStringLiteral("ext%1").arg(i);
+        ext.version = QStringLiteral("1.%1").arg(i);
+        extensions.append(ext);
+    }
+    std::vector<StallProbe::Result> extensionStalls;
+    for (int i = 0; i < runs && extensionsPage; ++i) {
+        probe.start();
+        extensionsPage->onScanDone(extensions);
+        waitUntil([&] { return !extensionsPage->isFilling(); });
+        for (const char *text : {"E", "Ex", "Extension 1", ""}) {
+            extensionsPage->searchBox()->setText(QString::fromLatin1(text));
+            runEventsFor(40);
+        }
+        waitUntil([&] { return !extensionsPage->isFilling(); });
+        flushPaint();
+        settle();
+        extensionStalls.push_back(probe.stop());
+    }
+    addStallRows(QStringLiteral("extensions page, %1 listed and searched").arg(extensions.size()), programs,
+                 extensionStalls, idle);
 
     // The residue dialog over an uninstall history whose every program left a
     // folder: its search, then its list filling.

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,6 +43,9 @@ const QList<BrowserStyle> &browserTable()
 }
 
 constexpr int kSpinnerIntervalMs = 120;
+// Time spent adding rows per turn of the event loop; showing and laying them
+// out takes about as long again.
+constexpr int kFillTurnMs = 8;
 constexpr int kRescanAfterSingleMs = 1800;
 constexpr int kRescanAfterBatchMs = 2500;
 constexpr int kRescanAfterFullBatchMs = 1800;
@@ -266,6 +270,7 @@ void BrowserExtPage::onSearch(QString text)
 
 void BrowserExtPage::clearList()
 {
+    m_rowsToCome.clear();
     while (m_listLayout->count() > 1) {
         QLayoutItem *item = m_listLayout->takeAt(0);
         delete item->widget();
@@ -292,17 +297,43 @@ void BrowserExtPage::rebuildList()
             continue;
 
         auto *group = new BrowserGroupWidget(browser.name, browser.color, browser.icon, m_listContainer);
-        for (const BrowserExt &ext : std::as_const(matching)) {
-            auto *row = new BrowserExtRow(ext, group);
-            connect(row, &BrowserExtRow::removeRequested, this, &BrowserExtPage::onRemoveRequested);
-            group->addRow(row);
-            connect(row, &BrowserExtRow::selectionChanged, group, &BrowserGroupWidget::selectionChanged);
-        }
+        group->setRowCount(int(matching.size()));
+        for (const BrowserExt &ext : std::as_const(matching))
+            m_rowsToCome.append({group, ext});
         connect(group, &BrowserGroupWidget::selectionChanged, this, &BrowserExtPage::onSelectionChanged);
         m_listLayout->insertWidget(m_listLayout->count() - 1, group);
         m_groups.append(group);
     }
+    addNextRows();
     updateFooter();
+}
+
+void BrowserExtPage::addNextRows()
+{
+    // A row is a handful of styled widgets and an icon: with many extensions
+    // the page would freeze for a scan and for every key typed into the
+    // search box. The rows come for a few milliseconds per turn of the event
+    // loop, the first at once, the rest while the page goes on answering.
+    QElapsedTimer turn;
+    turn.start();
+    bool first = true;
+    while (!m_rowsToCome.isEmpty() && (first || turn.elapsed() < kFillTurnMs)) {
+        first = false;
+        const auto [group, ext] = m_rowsToCome.takeFirst();
+        auto *row = new BrowserExtRow(ext, group);
+        connect(row, &BrowserExtRow::removeRequested, this, &BrowserExtPage::onRemoveRequested);
+        group->addRow(row);
+        connect(row, &BrowserExtRow::selectionChanged, group, &BrowserGroupWidget::selectionChanged);
+        // Polished within the turn's time, not all at once when shown.
+        row->ensurePolished();
+    }
+    if (!m_rowsToCome.isEmpty() && !m_fillScheduled) {
+        m_fillScheduled = true;
+        QTimer::singleShot(0, this, [this] {
+            m_fillScheduled = false;
+            addNextRows();
+        });
+    }
 }
 
 void BrowserExtPage::onSelectionChanged()
@@ -318,7 +349,8 @@ void BrowserExtPage::onSelectionChanged()
 
 void BrowserExtPage::updateFooter()
 {
-    qsizetype shown = 0;
+    // Rows still to come count as shown: they are part of this list.
+    qsizetype shown = m_rowsToCome.size();
     for (const BrowserGroupWidget *group : std::as_const(m_groups))
         shown += group->rows().size();
     const qsizetype total = m_exts.size();

@@ -4,6 +4,7 @@
 #include "browserext/BrowserExtScanner.h"
 
 #include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -42,6 +43,8 @@ public:
     QWidget *scanBar() const { return m_scanBar; }
     RemovalOverlay *overlay() const { return m_overlay; }
     bool isScanning() const { return m_scanner != nullptr; }
+    // Rows of the current list are still being added (a few per turn).
+    bool isFilling() const { return !m_rowsToCome.isEmpty(); }
 
 public slots:
     void onScanDone(QList<BrowserExt> exts);
@@ -63,6 +66,7 @@ private:
     QWidget *createFooter();
     void clearList();
     void rebuildList();
+    void addNextRows();
     void updateFooter();
     void showOverlay(bool show, const QString &text = QString(), int position = 0, int count = 0);
     void onSpinnerTick();
@@ -90,6 +94,10 @@ private:
     QPointer<BrowserExtScanner> m_scanner;
     QList<BrowserExt> m_exts;
     QList<BrowserGroupWidget *> m_groups;
+    // Extensions of the current list whose rows are still to be added, in
+    // list order, each with the group it goes into.
+    QList<QPair<BrowserGroupWidget *, BrowserExt>> m_rowsToCome;
+    bool m_fillScheduled = false;
     QString m_searchText;
     int m_checkedCount = 0;
 };

@@ -1,5 +1,7 @@
 #include "browserext/BrowserGroupWidget.h"
 
+#include <algorithm>
+
 #include "browserext/BrowserExtRow.h"
 
 #include <QEvent>
@@ -85,7 +87,13 @@ bool BrowserGroupWidget::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void BrowserGroupWidget::setRowCount(int count)
+{
+    m_rowCount = count;
+    refreshCount();
+}
+
 void BrowserGroupWidget::refreshCount()
 {
-    m_countLabel->setText(tr("%1 个扩展").arg(m_rows.size()));
+    m_countLabel->setText(tr("%1 个扩展").arg(std::max(qsizetype(m_rowCount), m_rows.size())));
 }

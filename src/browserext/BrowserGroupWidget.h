@@ -23,6 +23,9 @@ public:
     bool isExpanded() const { return m_expanded; }
     void addRow(BrowserExtRow *row);
     const QList<BrowserExtRow *> &rows() const { return m_rows; }
+    // How many rows the group gets in all, when they are added over several
+    // turns: the header counts them from the start.
+    void setRowCount(int count);
 
 signals:
     void selectionChanged();
@@ -38,6 +41,7 @@ private:
 
     QString m_browserName;
     bool m_expanded = true;
+    int m_rowCount = 0;
     QLabel *m_arrowLabel = nullptr;
     QLabel *m_countLabel = nullptr;
     QWidget *m_header = nullptr;

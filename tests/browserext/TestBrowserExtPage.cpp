@@ -136,12 +136,13 @@ QByteArray fileContent(const QString &path)
 void fill(BrowserExtPage &page, const QList<BrowserExt> &exts)
 {
     page.onScanDone(exts);
+    QVERIFY(QTest::qWaitFor([&page] { return !page.isFilling(); }, 30000)); // the rows come a few per turn
     QCoreApplication::processEvents();
 }
 
 bool waitForScan(BrowserExtPage &page)
 {
-    return QTest::qWaitFor([&page] { return !page.isScanning(); }, 30000);
+    return QTest::qWaitFor([&page] { return !page.isScanning() && !page.isFilling(); }, 30000);
 }
 
 bool addChromeProfileWith(MachineFixture &machine, const QString &id, const QString &name)
@@ -162,6 +163,7 @@ class TestBrowserExtPage : public QObject
 private slots:
     void buildingThePageReadsNothing();
     void groupsFollowTheBrowserTable();
+    void longListFillsInTurnsWithItsCountsAtOnce();
     void search_data();
     void search();
     void ticksDriveTheFooter();
@@ -210,6 +212,37 @@ void TestBrowserExtPage::groupsFollowTheBrowserTable()
     fill(page, {});
     QVERIFY(page.groups().isEmpty());
     QCOMPARE(page.selectionLabel()->text(), u"共 0 个扩展"_s);
+}
+
+// Forty extensions in two browsers: the rows come a few per turn, in order,
+// while the group headers and the footer count the whole list from the start;
+// a search while it fills starts it again with the matching ones only.
+void TestBrowserExtPage::longListFillsInTurnsWithItsCountsAtOnce()
+{
+    ShownPage shown;
+    BrowserExtPage &page = shown.page;
+    QList<BrowserExt> many;
+    for (int i = 0; i < 40; ++i) {
+        many.append(ext(i < 25 ? BrowserNames::chrome() : BrowserNames::edge(),
+                        u"Helper %1"_s.arg(i, 2, 10, QLatin1Char('0')), i % 4 == 0 ? u"quartz"_s : QString()));
+    }
+    page.onScanDone(many);
+    qsizetype built = 0;
+    for (const BrowserGroupWidget *group : page.groups())
+        built += group->rows().size();
+    QVERIFY2(built < 40, "the whole list was built in one turn");
+    QCOMPARE(page.selectionLabel()->text(), u"共 40 个扩展"_s);
+    QCOMPARE(page.groups().first()->findChildren<QLabel *>().at(3)->text(), u"25 个扩展"_s);
+    QCOMPARE(page.groups().last()->findChildren<QLabel *>().at(3)->text(), u"15 个扩展"_s);
+
+    page.searchBox()->setText(u"QUARTZ"_s);
+    QCOMPARE(page.selectionLabel()->text(), u"显示 10 / 40 个扩展"_s);
+    QVERIFY(QTest::qWaitFor([&page] { return !page.isFilling(); }, 30000));
+    QTest::qWait(30);
+    QCOMPARE(groupNames(page), (QStringList{u"Google Chrome: Helper 00, Helper 04, Helper 08, Helper 12, Helper 16, "
+                                             "Helper 20, Helper 24"_s,
+                                             u"Microsoft Edge: Helper 28, Helper 32, Helper 36"_s}));
+    QCOMPARE(page.groups().first()->findChildren<QLabel *>().at(3)->text(), u"7 个扩展"_s);
 }
 
 void TestBrowserExtPage::search_data()

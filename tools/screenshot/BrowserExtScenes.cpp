@@ -37,7 +37,7 @@ BrowserExtPage *showScannedPage()
     page->startScan();
     QElapsedTimer timer;
     timer.start();
-    while (page->isScanning() && timer.elapsed() < 30000)
+    while ((page->isScanning() || page->isFilling()) && timer.elapsed() < 30000)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     QApplication::processEvents();
     return page;
