@@ -59,6 +59,23 @@ QLabel *columnLabel(const QString &text, Qt::Alignment alignment, QWidget *paren
     return label;
 }
 
+// A right-aligned heading of a fixed-width column. A translation longer than
+// its column ("Installation Date" in 90 pixels) would run over the column
+// before it and be cut at its start: it is cut at its end with an ellipsis
+// instead, and shown whole in its tool tip.
+QLabel *fixedColumnLabel(const QString &text, int width, QWidget *parent)
+{
+    QLabel *label = columnLabel(text, Qt::AlignRight, parent);
+    label->setFixedWidth(width);
+    label->ensurePolished(); // the style sheet's font decides the width
+    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, width);
+    if (shown != text) {
+        label->setText(shown);
+        label->setToolTip(text);
+    }
+    return label;
+}
+
 QProgressBar *busyBar(int width, int height, int radius, QWidget *parent)
 {
     auto *bar = new QProgressBar(parent);
@@ -168,17 +185,11 @@ QWidget *WinAppsPage::buildColumnHeader()
     QLabel *name = columnLabel(tr("名称"), Qt::AlignLeft, columns);
     name->setSizePolicy(QSizePolicy::Expanding, name->sizePolicy().verticalPolicy());
     layout->addWidget(name, 3);
-    QLabel *size = columnLabel(tr("大小"), Qt::AlignRight, columns);
-    size->setFixedWidth(80);
-    layout->addWidget(size);
+    layout->addWidget(fixedColumnLabel(tr("大小"), 80, columns));
     layout->addSpacing(16);
-    QLabel *date = columnLabel(tr("安装日期"), Qt::AlignRight, columns);
-    date->setFixedWidth(90);
-    layout->addWidget(date);
+    layout->addWidget(fixedColumnLabel(tr("安装日期"), 90, columns));
     layout->addSpacing(16);
-    QLabel *publisher = columnLabel(tr("发行者"), Qt::AlignRight, columns);
-    publisher->setFixedWidth(160);
-    layout->addWidget(publisher);
+    layout->addWidget(fixedColumnLabel(tr("发行者"), 160, columns));
     layout->addSpacing(8);
     layout->addSpacing(70);
     return columns;

@@ -25,6 +25,7 @@
 #include <QThreadPool>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 namespace {
 
@@ -194,6 +195,7 @@ private slots:
     void partialFailureShowsTheDetails();
     void pageDestroyedDuringAScan();
     void pageDestroyedDuringARemoval();
+    void columnHeadingsFitInEveryLanguage();
     void rowTiles_data();
     void rowTiles();
     void rowLogoFollowsItsFile();
@@ -432,6 +434,39 @@ void TestWinAppsPage::pageDestroyedDuringARemoval()
     // Progress posted after the page went away reaches nothing.
     QTest::qWait(100);
     QVERIFY(!packages.catalogText().contains(QStringLiteral("Fabrikam.Notes_")));
+}
+
+// The fixed-width column headings in every catalogue: a heading that does not
+// fit its column is cut at its end, never at its start, and shows whole in its
+// tool tip.
+void TestWinAppsPage::columnHeadingsFitInEveryLanguage()
+{
+    const QStringList languages{QStringLiteral("ar"), QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("it"), QStringLiteral("ja"),
+                                QStringLiteral("ko"), QStringLiteral("nl"), QStringLiteral("pt"), QStringLiteral("tr"), QStringLiteral("zh_CN"), QStringLiteral("zh_TW")};
+    int elided = 0;
+    for (const QString &language : languages) {
+        QTranslator translator;
+        QVERIFY2(translator.load(QStringLiteral(":/translations/translations/Nimbrel_%1.qm").arg(language)), qPrintable(language));
+        QCoreApplication::installTranslator(&translator);
+        WinAppsPage page;
+        int fixed = 0;
+        for (const QLabel *label : page.findChildren<QLabel *>()) {
+            if (label->minimumWidth() != label->maximumWidth() || !label->styleSheet().startsWith(QStringLiteral("font-size:11px")))
+                continue;
+            ++fixed;
+            const QString whole = label->toolTip().isEmpty() ? label->text() : label->toolTip();
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                     qPrintable(language + QStringLiteral(": ") + label->text()));
+            if (!label->toolTip().isEmpty()) {
+                ++elided;
+                QVERIFY2(label->text().endsWith(QChar(0x2026)), qPrintable(language + QStringLiteral(": ") + label->text()));
+                QVERIFY(label->text().size() < whole.size());
+            }
+        }
+        QCOMPARE(fixed, 3);
+        QCoreApplication::removeTranslator(&translator);
+    }
+    QVERIFY2(elided > 0, "no catalogue has a heading longer than its column");
 }
 
 void TestWinAppsPage::rowTiles_data()
