@@ -14,6 +14,10 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <array>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 using platform::Hive;
@@ -31,9 +35,11 @@ constexpr std::uint32_t kValueNameUnits = 2048;
 // UserAssist records are 72 bytes; anything larger is no launch record
 // ("UEME_CTLSESSION" and the like) and is skipped by the size test anyway.
 constexpr std::uint32_t kUserAssistDataBytes = 1024;
-// Entries per pool task: enough to outweigh a task's own cost, few enough
-// that a scan of a few hundred entries still spreads over the cores.
+// Entries per batch: enough to outweigh a batch's own cost, few enough that
+// a scan of a few hundred entries still spreads over the cores.
 constexpr qsizetype kEntriesPerBatch = 16;
+// Pool threads that may help read the batches, besides the scan's own.
+constexpr int kMaxHelpers = 15;
 
 const wchar_t *const kUninstallPaths[] = {
     L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
@@ -85,20 +91,19 @@ QList<InstalledApp> InventoryScanner::scanRegistry()
     const Context context{QtConcurrent::run(QThreadPool::globalInstance(), &InventoryScanner::readUserAssist),
                           m_today};
 
-    // The entries are read in pool tasks, a batch of names each, while the
-    // names of the next ones are listed; each task also looks into the
-    // folders of its own entries. The results are joined in registry order.
-    QList<QFuture<QList<ReadApp>>> batches;
+    // The entry names of the four branches, in batches; each batch is read,
+    // with its entries' folders, by this thread or by a free pool thread.
+    QList<EntryBatch> batches;
     for (const Hive hive : {Hive::LocalMachine, Hive::CurrentUser}) {
         for (const wchar_t *path : kUninstallPaths)
-            scanLocation(hive, path, context, &batches);
+            listEntries(hive, path, &batches);
     }
+    std::vector<QList<ReadApp>> read = readBatches(std::move(batches), context);
 
     m_lastRun = context.lastRun.result();
     QList<InstalledApp> apps;
-    for (QFuture<QList<ReadApp>> &batch : batches) {
-        QList<ReadApp> read = batch.takeResult();
-        for (ReadApp &entry : read) {
+    for (QList<ReadApp> &batch : read) {
+        for (ReadApp &entry : batch) {
             if (entry.lastRunLogged.isValid())
                 qDebug() << "[UninstallManager] Unused (UserAssist):" << entry.app.name << "last used:"
                          << entry.lastRunLogged;
@@ -121,50 +126,95 @@ QList<InstalledApp> InventoryScanner::scanRegistry()
     return apps;
 }
 
-void InventoryScanner::scanLocation(Hive hive, const wchar_t *path, const Context &context,
-                                    QList<QFuture<QList<ReadApp>>> *batches)
+std::vector<QList<InventoryScanner::ReadApp>> InventoryScanner::readBatches(QList<EntryBatch> batches,
+                                                                           const Context &context)
+{
+    // This thread takes batch after batch and brings in pool threads that are
+    // free at that moment to do the same. Helpers are never queued: one that
+    // waited for a thread could start after the scan, and waiting for each
+    // batch's own task in turn left a thread idle on a small machine.
+    struct Work
+    {
+        QList<EntryBatch> batches;
+        Context context;
+        std::vector<QList<ReadApp>> results; // one slot per batch, each written by one thread
+        std::atomic<qsizetype> next{0};
+        std::mutex mutex;
+        std::condition_variable allRead;
+        qsizetype read = 0;
+
+        bool readNext()
+        {
+            const qsizetype index = next.fetch_add(1);
+            if (index >= batches.size())
+                return false;
+            results[std::size_t(index)] = readBatch(batches.at(index), context);
+            {
+                const std::lock_guard<std::mutex> lock(mutex);
+                ++read;
+            }
+            allRead.notify_all();
+            return true;
+        }
+    };
+    auto work = std::make_shared<Work>();
+    work->batches = std::move(batches);
+    work->context = context;
+    work->results.resize(std::size_t(work->batches.size()));
+
+    QThreadPool *pool = QThreadPool::globalInstance();
+    int helpers = 0;
+    // As many as there are free threads and batches left, then again after
+    // each batch this thread reads, as threads come free.
+    auto bringInHelpers = [&] {
+        while (helpers < kMaxHelpers && work->next.load() + helpers < work->batches.size()
+               && pool->tryStart([work] {
+                      while (work->readNext()) {
+                      }
+                  }))
+            ++helpers;
+    };
+    bringInHelpers();
+    while (work->readNext())
+        bringInHelpers();
+    std::unique_lock<std::mutex> lock(work->mutex);
+    work->allRead.wait(lock, [&work] { return work->read == work->batches.size(); });
+    return std::move(work->results);
+}
+
+void InventoryScanner::listEntries(Hive hive, const wchar_t *path, QList<EntryBatch> *batches)
 {
     RegKey location;
     if (RegKey::open(hive, path, RegAccess::Read, location) != platform::kSuccess)
         return;
 
-    QList<std::wstring> names;
-    auto startBatch = [&] {
-        batches->append(QtConcurrent::run(QThreadPool::globalInstance(), &InventoryScanner::readBatch, hive,
-                                          path, std::move(names), context));
-        names = {};
-    };
     std::array<wchar_t, kKeyNameUnits> name{};
     for (std::uint32_t index = 0;; ++index) {
         std::uint32_t nameLength = kKeyNameUnits;
         if (location.enumKey(index, name.data(), &nameLength) != platform::kSuccess)
             break;
-        names.append(std::wstring(name.data(), nameLength));
-        if (names.size() >= kEntriesPerBatch)
-            startBatch();
+        if (index % kEntriesPerBatch == 0)
+            batches->append(EntryBatch{hive, path, {}});
+        batches->last().names.append(std::wstring(name.data(), nameLength));
     }
-    if (!names.isEmpty())
-        startBatch();
 }
 
-QList<InventoryScanner::ReadApp> InventoryScanner::readBatch(Hive hive, const wchar_t *path,
-                                                             const QList<std::wstring> &names,
-                                                             const Context &context)
+QList<InventoryScanner::ReadApp> InventoryScanner::readBatch(const EntryBatch &batch, const Context &context)
 {
     QList<ReadApp> read;
-    // Each task opens the branch itself: a key is not handed across threads.
+    // Each batch opens the branch itself: a key is not handed across threads.
     RegKey location;
-    if (RegKey::open(hive, path, RegAccess::Read, location) != platform::kSuccess)
+    if (RegKey::open(batch.hive, batch.path, RegAccess::Read, location) != platform::kSuccess)
         return read;
-    read.reserve(names.size());
+    read.reserve(batch.names.size());
     EntryValues values;
-    for (const std::wstring &name : names) {
+    for (const std::wstring &name : batch.names) {
         // An entry removed since its name was listed is simply gone.
         RegKey entry;
         if (location.openSubKey(name, RegAccess::Read, entry) != platform::kSuccess)
             continue;
         ReadApp app;
-        app.app.perUser = hive == Hive::CurrentUser;
+        app.app.perUser = batch.hive == Hive::CurrentUser;
         if (readEntry(entry, values, &app.app))
             read.append(std::move(app));
     }

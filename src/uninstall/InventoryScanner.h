@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <string>
+#include <vector>
 
 namespace platform {
 class RegKey;
@@ -50,13 +51,19 @@ private:
     };
 
     struct EntryValues;
+    // Names of entries of one uninstall branch, read together.
+    struct EntryBatch
+    {
+        platform::Hive hive;
+        const wchar_t *path;
+        QList<std::wstring> names;
+    };
 
     static LastRunMap readUserAssist();
     static void readUserAssistKey(const wchar_t *path, LastRunMap *lastRun);
-    static void scanLocation(platform::Hive hive, const wchar_t *path, const Context &context,
-                             QList<QFuture<QList<ReadApp>>> *batches);
-    static QList<ReadApp> readBatch(platform::Hive hive, const wchar_t *path, const QList<std::wstring> &names,
-                                    const Context &context);
+    static void listEntries(platform::Hive hive, const wchar_t *path, QList<EntryBatch> *batches);
+    static std::vector<QList<ReadApp>> readBatches(QList<EntryBatch> batches, const Context &context);
+    static QList<ReadApp> readBatch(const EntryBatch &batch, const Context &context);
     static bool readEntry(const platform::RegKey &entry, EntryValues &values, InstalledApp *app);
     static bool needsLaunchRecord(const InstalledApp &app, const Context &context);
     static void classify(const QString &exeKey, const Context &context, ReadApp *read);
