@@ -60,6 +60,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -607,6 +608,11 @@ int main(int argc, char *argv[])
         if (!BenchMachine::build(machines.last(), count))
             return 1;
     }
+
+    // A real machine's folders were not all written a moment ago; the path
+    // mapping trusts what it read of a folder only once the folder has been
+    // left alone for a second.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
 
     childPlatform();
     qputenv("QT_QPA_PLATFORM", "offscreen");

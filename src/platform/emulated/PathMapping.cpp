@@ -5,9 +5,14 @@
 #include "platform/emulated/MachineState.h"
 #include "platform/emulated/WideText.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::emulated {
@@ -76,8 +81,9 @@ bool isAsciiEntry(const char *entryName)
     return true;
 }
 
-// The actual name of an entry of folder that equals name ignoring case.
-bool findEntryIgnoringCase(const std::string &folder, const std::wstring &name, std::string *actual)
+// The actual name of an entry of folder that equals name ignoring case, the
+// first in the folder's own order when several do. Reads the folder.
+bool listEntryIgnoringCase(const std::string &folder, const std::wstring &name, std::string *actual)
 {
     DIR *dir = ::opendir(folder.c_str());
     if (!dir)
@@ -101,6 +107,120 @@ bool findEntryIgnoringCase(const std::string &folder, const std::wstring &name, 
     }
     ::closedir(dir);
     return found;
+}
+
+// The names of folders looked into, each kept while its folder is unchanged:
+// a scan maps thousands of paths below the same few folders, and a folder that
+// lacks the name asked for (an install folder that is gone) would otherwise be
+// read whole every time. Any name added to, removed from or renamed in a
+// folder moves its modification time; a listing is kept only when it was
+// taken well after that time, so that a change within the clock's granularity
+// cannot hide behind an equal time.
+class FolderNames
+{
+public:
+    static FolderNames &instance()
+    {
+        static FolderNames names;
+        return names;
+    }
+
+    bool find(const std::string &folder, const std::wstring &name, std::string *actual)
+    {
+        struct stat st;
+        if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return false;
+        const std::wstring folded = fold(name);
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            const auto known = m_listings.find(folder);
+            if (known != m_listings.end() && known->second.sameFolder(st)) {
+                const auto entry = known->second.byFoldedName.find(folded);
+                if (entry == known->second.byFoldedName.end())
+                    return false;
+                *actual = entry->second;
+                return true;
+            }
+        }
+        if (!settledFor(st)) // changed a moment ago: read it, keep nothing
+            return listEntryIgnoringCase(folder, name, actual);
+        Listing listing;
+        if (!listing.read(folder, st)) // gone, or too large to keep: read it for this name alone
+            return listEntryIgnoringCase(folder, name, actual);
+        const auto entry = listing.byFoldedName.find(folded);
+        const bool found = entry != listing.byFoldedName.end();
+        if (found)
+            *actual = entry->second;
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_listings.size() >= kMaxFolders)
+            m_listings.clear();
+        m_listings[folder] = std::move(listing);
+        return found;
+    }
+
+private:
+    static constexpr std::size_t kMaxFolders = 512;
+    static constexpr std::size_t kMaxNames = 4096; // a larger folder is read for each name
+    static constexpr std::int64_t kSettledNs = 1000000000; // well above any file-time granularity
+
+    static std::int64_t nanoseconds(const struct timespec &t)
+    {
+        return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+    }
+
+    static bool settledFor(const struct stat &st)
+    {
+        struct timespec now;
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        const std::int64_t latest = std::max(nanoseconds(st.st_mtim), nanoseconds(st.st_ctim));
+        return nanoseconds(now) - latest > kSettledNs;
+    }
+
+    struct Listing
+    {
+        dev_t device = 0;
+        ino_t inode = 0;
+        std::int64_t modified = 0;
+        std::int64_t changed = 0;
+        std::unordered_map<std::wstring, std::string> byFoldedName; // the first of equal names
+
+        bool sameFolder(const struct stat &st) const
+        {
+            return st.st_dev == device && st.st_ino == inode && nanoseconds(st.st_mtim) == modified
+                   && nanoseconds(st.st_ctim) == changed;
+        }
+
+        bool read(const std::string &folder, const struct stat &st)
+        {
+            DIR *dir = ::opendir(folder.c_str());
+            if (!dir)
+                return false;
+            device = st.st_dev;
+            inode = st.st_ino;
+            modified = nanoseconds(st.st_mtim);
+            changed = nanoseconds(st.st_ctim);
+            while (dirent *entry = ::readdir(dir)) {
+                const char *entryName = entry->d_name;
+                if (std::strcmp(entryName, ".") == 0 || std::strcmp(entryName, "..") == 0)
+                    continue;
+                if (byFoldedName.size() == kMaxNames) {
+                    ::closedir(dir);
+                    return false;
+                }
+                byFoldedName.emplace(fold(fromUtf8(entryName)), entryName);
+            }
+            ::closedir(dir);
+            return true;
+        }
+    };
+
+    std::mutex m_mutex;
+    std::unordered_map<std::string, Listing> m_listings;
+};
+
+bool findEntryIgnoringCase(const std::string &folder, const std::wstring &name, std::string *actual)
+{
+    return FolderNames::instance().find(folder, name, actual);
 }
 
 std::string resolveUnderDriveC(const std::string &driveC, const std::vector<std::wstring> &components)

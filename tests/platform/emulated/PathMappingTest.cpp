@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 #include <sys/stat.h>
 
 using namespace platform;
@@ -19,18 +22,20 @@ std::string host(const std::wstring &windows)
 {
     return emulated::toUtf8(hostPath(windows));
 }
-} // namespace
 
-TEST(PathMapping, DriveCPathsMapIntoTheMachineMatchingCase)
+// Folders of every kind of name below Program Files, and the paths that must
+// map onto them (or keep their own spelling).
+void makeCaseFolders(const std::string &c)
 {
-    TempMachine machine;
-    ASSERT_TRUE(machine.isValid()) << machine.error();
-    const std::string c = machine.root() + "/drive_c";
     ASSERT_TRUE(fileops::makeDirs(c + "/Program Files/Vendor App"));
     ASSERT_TRUE(fileops::makeDirs(c + "/Program Files/\xC3\x9Cn\xC3\xAF" "code"));
     // U+017F, the long s, upper-cases to "S".
     ASSERT_TRUE(fileops::makeDirs(c + "/Program Files/\xC5\xBF" "etup"));
+}
 
+void expectCaseMapping(const TempMachine &machine)
+{
+    const std::string c = machine.root() + "/drive_c";
     struct Case
     {
         const char *name;
@@ -59,6 +64,37 @@ TEST(PathMapping, DriveCPathsMapIntoTheMachineMatchingCase)
         SCOPED_TRACE(item.name);
         EXPECT_EQ(host(item.windows), item.expected);
     }
+}
+
+} // namespace
+
+TEST(PathMapping, DriveCPathsMapIntoTheMachineMatchingCase)
+{
+    TempMachine machine;
+    ASSERT_TRUE(machine.isValid()) << machine.error();
+    makeCaseFolders(machine.root() + "/drive_c");
+    expectCaseMapping(machine);
+}
+
+// What is read of a folder left alone for a while is kept, and read again as
+// soon as a name in it changes: the same answers from the kept names (twice),
+// a renamed folder found under its new name only, and a folder made a moment
+// ago found at once.
+TEST(PathMapping, NamesOfASettledFolderAreKeptUntilItChanges)
+{
+    TempMachine machine;
+    ASSERT_TRUE(machine.isValid()) << machine.error();
+    const std::string c = machine.root() + "/drive_c";
+    makeCaseFolders(c);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    expectCaseMapping(machine);
+    expectCaseMapping(machine);
+
+    ASSERT_EQ(std::rename((c + "/Program Files/Vendor App").c_str(), (c + "/Program Files/Vendor Tool").c_str()), 0);
+    EXPECT_EQ(host(L"C:\\Program Files\\VENDOR TOOL"), c + "/Program Files/Vendor Tool");
+    EXPECT_EQ(host(L"C:\\Program Files\\vendor app"), c + "/Program Files/vendor app");
+    ASSERT_TRUE(fileops::makeDirs(c + "/Program Files/Zed"));
+    EXPECT_EQ(host(L"C:\\Program Files\\zed"), c + "/Program Files/Zed");
 }
 
 TEST(PathMapping, EverythingElseMapsWhereNothingCanExist)
