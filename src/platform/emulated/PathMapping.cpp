@@ -121,8 +121,10 @@ class FolderNames
 public:
     static FolderNames &instance()
     {
-        static FolderNames names;
-        return names;
+        // Never destroyed: a pool task may still map a path while the
+        // process's statics are being torn down.
+        static FolderNames *const names = new FolderNames;
+        return *names;
     }
 
     bool find(const std::string &folder, const std::wstring &name, std::string *actual)
