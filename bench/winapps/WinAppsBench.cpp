@@ -134,7 +134,11 @@ void measurePage(int packages, int runs)
     WinAppsPage page;
     page.resize(980, 640);
     page.show();
-    auto rowCount = [&page] { return page.findChildren<WinAppRow *>().size(); };
+    // Rows of an earlier list are hidden at once and deleted over a few turns.
+    auto rowCount = [&page] {
+        const QList<WinAppRow *> rows = page.findChildren<WinAppRow *>();
+        return std::count_if(rows.cbegin(), rows.cend(), [](const WinAppRow *row) { return !row->isHidden(); });
+    };
     std::vector<double> scanStalls, searchStalls;
     for (int run = 0; run < runs; ++run) {
         probe.start();

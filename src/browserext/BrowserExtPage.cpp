@@ -6,6 +6,7 @@
 #include "browserext/BrowserGroupWidget.h"
 #include "browserext/ManualRemoval.h"
 #include "browserext/RemovalOverlay.h"
+#include "core/DeferredDeleter.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -45,7 +46,7 @@ const QList<BrowserStyle> &browserTable()
 constexpr int kSpinnerIntervalMs = 120;
 // Time spent adding rows per turn of the event loop; showing and laying them
 // out takes about as long again.
-constexpr int kFillTurnMs = 8;
+constexpr int kFillTurnMs = 4;
 constexpr int kRescanAfterSingleMs = 1800;
 constexpr int kRescanAfterBatchMs = 2500;
 constexpr int kRescanAfterFullBatchMs = 1800;
@@ -83,6 +84,7 @@ bool runBox(QMessageBox *box, QWidget *page)
 
 BrowserExtPage::BrowserExtPage(QWidget *parent)
     : QWidget(parent)
+    , m_retired(new DeferredDeleter(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -271,9 +273,19 @@ void BrowserExtPage::onSearch(QString text)
 void BrowserExtPage::clearList()
 {
     m_rowsToCome.clear();
+    // Out of the list at once, deleted over the next turns, each group after
+    // its rows: hundreds of rows deleted at once would hold up a search for
+    // tens of milliseconds.
     while (m_listLayout->count() > 1) {
         QLayoutItem *item = m_listLayout->takeAt(0);
-        delete item->widget();
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
+            if (auto *group = qobject_cast<BrowserGroupWidget *>(widget)) {
+                for (BrowserExtRow *row : group->rows())
+                    m_retired->add(row);
+            }
+            m_retired->add(widget);
+        }
         delete item;
     }
     m_groups.clear();

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class BrowserGroupWidget;
+class DeferredDeleter;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -98,6 +99,7 @@ private:
     // list order, each with the group it goes into.
     QList<QPair<BrowserGroupWidget *, BrowserExt>> m_rowsToCome;
     bool m_fillScheduled = false;
+    DeferredDeleter *m_retired = nullptr; // groups and rows of earlier lists, being deleted
     QString m_searchText;
     int m_checkedCount = 0;
 };

@@ -5,6 +5,8 @@
 #include "winapps/WinAppRules.h"
 #include "winapps/WinAppScanner.h"
 
+#include "core/DeferredDeleter.h"
+
 #include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QElapsedTimer>
@@ -26,7 +28,7 @@ namespace {
 constexpr int kSpinnerIntervalMs = 120;
 // Time spent adding rows per turn of the event loop; showing and laying them
 // out takes about as long again.
-constexpr int kFillTurnMs = 8;
+constexpr int kFillTurnMs = 4;
 constexpr int kRescanAfterAllRemovedMs = 1200;
 constexpr int kRescanAfterSomeRemovedMs = 800;
 
@@ -90,6 +92,7 @@ QProgressBar *busyBar(int width, int height, int radius, QWidget *parent)
 
 WinAppsPage::WinAppsPage(QWidget *parent)
     : QWidget(parent)
+    , retiredRows(new DeferredDeleter(this))
 {
     WinApp::registerMetaType();
     auto *layout = new QVBoxLayout(this);
@@ -344,7 +347,13 @@ void WinAppsPage::onSearch(const QString &text)
 
 void WinAppsPage::clearRows()
 {
-    qDeleteAll(rows);
+    // Out of the list at once, deleted over the next turns: hundreds of rows
+    // deleted at once would hold up a search for tens of milliseconds.
+    for (WinAppRow *row : std::as_const(rows)) {
+        listLayout->removeWidget(row);
+        row->hide();
+        retiredRows->add(row);
+    }
     rows.clear();
     rowsToCome.clear();
     selectedCount = 0;

@@ -13,6 +13,7 @@ class QProgressBar;
 class QPushButton;
 class QTimer;
 class QVBoxLayout;
+class DeferredDeleter;
 class WinAppRow;
 class WinAppScanner;
 
@@ -83,6 +84,7 @@ private:
     QList<WinApp> apps;
     QList<WinAppRow *> rows;
     QList<WinApp> rowsToCome; // matching apps whose rows are still being added, in order
+    DeferredDeleter *retiredRows = nullptr; // rows of earlier lists, being deleted
     bool fillScheduled = false;
     QString filterText;
     int selectedCount = 0;
