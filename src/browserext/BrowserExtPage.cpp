@@ -7,11 +7,11 @@
 #include "browserext/ManualRemoval.h"
 #include "browserext/RemovalOverlay.h"
 #include "core/DeferredDeleter.h"
+#include "core/SlicedWork.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -84,6 +84,7 @@ bool runBox(QMessageBox *box, QWidget *page)
 
 BrowserExtPage::BrowserExtPage(QWidget *parent)
     : QWidget(parent)
+    , m_rowFill(new SlicedWork(kFillTurnMs, this))
     , m_retired(new DeferredDeleter(this))
 {
     auto *layout = new QVBoxLayout(this);
@@ -273,6 +274,7 @@ void BrowserExtPage::onSearch(QString text)
 void BrowserExtPage::clearList()
 {
     m_rowsToCome.clear();
+    m_rowFill->stop();
     // Out of the list at once, deleted over the next turns, each group after
     // its rows: hundreds of rows deleted at once would hold up a search for
     // tens of milliseconds.
@@ -316,36 +318,25 @@ void BrowserExtPage::rebuildList()
         m_listLayout->insertWidget(m_listLayout->count() - 1, group);
         m_groups.append(group);
     }
-    addNextRows();
+    // A row is a handful of styled widgets and an icon: with many extensions
+    // the page would freeze for a scan and for every key typed into the
+    // search box. The rows come a few per turn of the event loop, the first
+    // at once, the rest while the page goes on answering.
+    if (!m_rowsToCome.isEmpty())
+        m_rowFill->start([this] { return addNextRow(); });
     updateFooter();
 }
 
-void BrowserExtPage::addNextRows()
+bool BrowserExtPage::addNextRow()
 {
-    // A row is a handful of styled widgets and an icon: with many extensions
-    // the page would freeze for a scan and for every key typed into the
-    // search box. The rows come for a few milliseconds per turn of the event
-    // loop, the first at once, the rest while the page goes on answering.
-    QElapsedTimer turn;
-    turn.start();
-    bool first = true;
-    while (!m_rowsToCome.isEmpty() && (first || turn.elapsed() < kFillTurnMs)) {
-        first = false;
-        const auto [group, ext] = m_rowsToCome.takeFirst();
-        auto *row = new BrowserExtRow(ext, group);
-        connect(row, &BrowserExtRow::removeRequested, this, &BrowserExtPage::onRemoveRequested);
-        group->addRow(row);
-        connect(row, &BrowserExtRow::selectionChanged, group, &BrowserGroupWidget::selectionChanged);
-        // Polished within the turn's time, not all at once when shown.
-        row->ensurePolished();
-    }
-    if (!m_rowsToCome.isEmpty() && !m_fillScheduled) {
-        m_fillScheduled = true;
-        QTimer::singleShot(0, this, [this] {
-            m_fillScheduled = false;
-            addNextRows();
-        });
-    }
+    const auto [group, ext] = m_rowsToCome.takeFirst();
+    auto *row = new BrowserExtRow(ext, group);
+    connect(row, &BrowserExtRow::removeRequested, this, &BrowserExtPage::onRemoveRequested);
+    group->addRow(row);
+    connect(row, &BrowserExtRow::selectionChanged, group, &BrowserGroupWidget::selectionChanged);
+    // Polished within the turn's time, not all at once when shown.
+    row->ensurePolished();
+    return !m_rowsToCome.isEmpty();
 }
 
 void BrowserExtPage::onSelectionChanged()

@@ -11,6 +11,7 @@
 
 class BrowserGroupWidget;
 class DeferredDeleter;
+class SlicedWork;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -67,7 +68,7 @@ private:
     QWidget *createFooter();
     void clearList();
     void rebuildList();
-    void addNextRows();
+    bool addNextRow();
     void updateFooter();
     void showOverlay(bool show, const QString &text = QString(), int position = 0, int count = 0);
     void onSpinnerTick();
@@ -98,7 +99,7 @@ private:
     // Extensions of the current list whose rows are still to be added, in
     // list order, each with the group it goes into.
     QList<QPair<BrowserGroupWidget *, BrowserExt>> m_rowsToCome;
-    bool m_fillScheduled = false;
+    SlicedWork *m_rowFill = nullptr;
     DeferredDeleter *m_retired = nullptr; // groups and rows of earlier lists, being deleted
     QString m_searchText;
     int m_checkedCount = 0;

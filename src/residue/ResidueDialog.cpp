@@ -1,5 +1,6 @@
 #include "residue/ResidueDialog.h"
 
+#include "core/SlicedWork.h"
 #include "residue/ResidueRowWidget.h"
 #include "residue/ResidueScanner.h"
 #include "residue/ResidueSearch.h"
@@ -8,7 +9,6 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QDebug>
-#include <QElapsedTimer>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -120,6 +120,7 @@ void ResidueDialog::setUp()
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(680, 560);
     m_scanner = new ResidueScanner(this);
+    m_rowFill = new SlicedWork(kFillTurnMs, this);
     m_progressInterval = new QTimer(this);
     m_progressInterval->setSingleShot(true);
     m_progressInterval->setInterval(kProgressIntervalMs);
@@ -350,36 +351,26 @@ void ResidueDialog::fillList()
         m_listLayout->insertWidget(0, empty);
         return;
     }
-    m_filling = true;
-    addNextRows();
-}
-
-void ResidueDialog::addNextRows()
-{
     // A search can find hundreds of folders, and a row is a handful of styled
     // widgets: the rows come a few per turn of the event loop, so that the
     // first ones show at once and the dialog answers while the rest follow.
-    if (!m_filling)
-        return;
-    const int count = m_scanner->count();
-    QElapsedTimer turn;
-    turn.start();
-    const int first = int(m_rows.size());
-    for (int i = first; i < count && (i == first || turn.elapsed() < kFillTurnMs); ++i) {
-        auto *row = new ResidueRowWidget(m_scanner->item(i), i, m_listContainer);
-        if (m_checkRowsToCome)
-            row->checkBox()->setChecked(*m_checkRowsToCome);
-        // Scoped to the row: a bare declaration would underline every label in it.
-        row->setAttribute(Qt::WA_StyledBackground);
-        row->setStyleSheet(QStringLiteral("ResidueRowWidget { border-bottom:1px solid #f1f5f9; }"));
-        // Polished here, inside the turn's time, rather than all at once when shown.
-        row->ensurePolished();
-        m_listLayout->insertWidget(m_listLayout->count() - 1, row);
-        m_rows.append(row);
-    }
-    m_filling = m_rows.size() < count;
-    if (m_filling)
-        QTimer::singleShot(0, this, &ResidueDialog::addNextRows);
+    m_rowFill->start([this] { return addNextRow(); });
+}
+
+bool ResidueDialog::addNextRow()
+{
+    const int i = int(m_rows.size());
+    auto *row = new ResidueRowWidget(m_scanner->item(i), i, m_listContainer);
+    if (m_checkRowsToCome)
+        row->checkBox()->setChecked(*m_checkRowsToCome);
+    // Scoped to the row: a bare declaration would underline every label in it.
+    row->setAttribute(Qt::WA_StyledBackground);
+    row->setStyleSheet(QStringLiteral("ResidueRowWidget { border-bottom:1px solid #f1f5f9; }"));
+    // Polished here, inside the turn's time, rather than all at once when shown.
+    row->ensurePolished();
+    m_listLayout->insertWidget(m_listLayout->count() - 1, row);
+    m_rows.append(row);
+    return m_rows.size() < m_scanner->count();
 }
 
 void ResidueDialog::setAllChecked(bool checked)
@@ -388,7 +379,7 @@ void ResidueDialog::setAllChecked(bool checked)
         if (auto *box = row->findChild<QCheckBox *>())
             box->setChecked(checked);
     }
-    if (m_filling)
+    if (m_rowFill->isRunning())
         m_checkRowsToCome = checked;
 }
 
@@ -401,13 +392,13 @@ void ResidueDialog::onCleanClicked()
             indices.append(row->index());
     }
     // Items whose rows have not been added yet count as their rows would show them.
-    for (int i = int(m_rows.size()); m_filling && i < m_scanner->count(); ++i) {
+    for (int i = int(m_rows.size()); m_rowFill->isRunning() && i < m_scanner->count(); ++i) {
         if (m_checkRowsToCome.value_or(m_scanner->item(i).selected))
             indices.append(i);
     }
     if (indices.isEmpty())
         return;
-    m_filling = false;
+    m_rowFill->stop();
     m_resultsPanel->hide();
     m_scanningPanel->show();
     m_statusLabel->setText(tr("Cleaning..."));

@@ -18,6 +18,7 @@ class QTimer;
 class QVBoxLayout;
 class ResidueRowWidget;
 class ResidueScanner;
+class SlicedWork;
 
 // The modal, frameless window in which the user reviews leftovers and removes
 // them. Opened with the installed programs it runs the global search; opened
@@ -56,7 +57,7 @@ private:
     void showPendingProgress();
     void dropPendingProgress();
     void fillList();
-    void addNextRows();
+    bool addNextRow();
     void setAllChecked(bool checked);
 
     ResidueScanner *m_scanner = nullptr;
@@ -70,9 +71,9 @@ private:
     QProgressBar *m_progressBar = nullptr;
     QPushButton *m_cleanButton = nullptr;
     QList<ResidueRowWidget *> m_rows;
-    // While a long list is being filled: the rows still to come, and the
-    // state Select All or Deselect All gave them before they exist.
-    bool m_filling = false;
+    // A long list is filled a few rows per turn; Select All and Deselect All
+    // decide the state of the rows still to come.
+    SlicedWork *m_rowFill = nullptr;
     std::optional<bool> m_checkRowsToCome;
     // Progress reports come once per program or folder, faster than a frame:
     // one is shown per interval, the latest of those that came in between.

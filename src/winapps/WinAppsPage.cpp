@@ -6,10 +6,10 @@
 #include "winapps/WinAppScanner.h"
 
 #include "core/DeferredDeleter.h"
+#include "core/SlicedWork.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -92,6 +92,7 @@ QProgressBar *busyBar(int width, int height, int radius, QWidget *parent)
 
 WinAppsPage::WinAppsPage(QWidget *parent)
     : QWidget(parent)
+    , rowFill(new SlicedWork(kFillTurnMs, this))
     , retiredRows(new DeferredDeleter(this))
 {
     WinApp::registerMetaType();
@@ -356,6 +357,7 @@ void WinAppsPage::clearRows()
     }
     rows.clear();
     rowsToCome.clear();
+    rowFill->stop();
     selectedCount = 0;
 }
 
@@ -368,36 +370,25 @@ void WinAppsPage::rebuildList()
             continue;
         rowsToCome.append(app);
     }
-    addNextRows();
+    // A row is a handful of styled widgets: hundreds of packages would freeze
+    // the page for a scan and for every key typed into the search box. The
+    // rows come a few per turn of the event loop, the first at once, the rest
+    // while the page goes on answering.
+    if (!rowsToCome.isEmpty())
+        rowFill->start([this] { return addNextRow(); });
     updateBottomBar();
 }
 
-void WinAppsPage::addNextRows()
+bool WinAppsPage::addNextRow()
 {
-    // A row is a handful of styled widgets: hundreds of packages would freeze
-    // the page for a scan and for every key typed into the search box. The
-    // rows come for a few milliseconds per turn of the event loop, the first
-    // screenful at once, the rest while the page goes on answering.
-    QElapsedTimer turn;
-    turn.start();
-    bool first = true;
-    while (!rowsToCome.isEmpty() && (first || turn.elapsed() < kFillTurnMs)) {
-        first = false;
-        auto *row = new WinAppRow(rowsToCome.takeFirst(), listWidget);
-        connect(row, &WinAppRow::selectionChanged, this, &WinAppsPage::onRowSelectionChanged);
-        connect(row, &WinAppRow::removeRequested, this, &WinAppsPage::requestRemoval);
-        // Polished within the turn's time, not all at once when shown.
-        row->ensurePolished();
-        listLayout->insertWidget(listLayout->count() - 1, row);
-        rows.append(row);
-    }
-    if (!rowsToCome.isEmpty() && !fillScheduled) {
-        fillScheduled = true;
-        QTimer::singleShot(0, this, [this] {
-            fillScheduled = false;
-            addNextRows();
-        });
-    }
+    auto *row = new WinAppRow(rowsToCome.takeFirst(), listWidget);
+    connect(row, &WinAppRow::selectionChanged, this, &WinAppsPage::onRowSelectionChanged);
+    connect(row, &WinAppRow::removeRequested, this, &WinAppsPage::requestRemoval);
+    // Polished within the turn's time, not all at once when shown.
+    row->ensurePolished();
+    listLayout->insertWidget(listLayout->count() - 1, row);
+    rows.append(row);
+    return !rowsToCome.isEmpty();
 }
 
 void WinAppsPage::updateBottomBar()

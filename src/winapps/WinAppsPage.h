@@ -14,6 +14,7 @@ class QPushButton;
 class QTimer;
 class QVBoxLayout;
 class DeferredDeleter;
+class SlicedWork;
 class WinAppRow;
 class WinAppScanner;
 
@@ -57,7 +58,7 @@ private:
     void stepSpinner();
     void clearRows();
     void rebuildList();
-    void addNextRows();
+    bool addNextRow();
     void updateBottomBar();
     void requestRemoval(const WinApp &app);
     void onRemovalFinished(const QList<RemoveResult> &results);
@@ -84,8 +85,8 @@ private:
     QList<WinApp> apps;
     QList<WinAppRow *> rows;
     QList<WinApp> rowsToCome; // matching apps whose rows are still being added, in order
+    SlicedWork *rowFill = nullptr;
     DeferredDeleter *retiredRows = nullptr; // rows of earlier lists, being deleted
-    bool fillScheduled = false;
     QString filterText;
     int selectedCount = 0;
 };

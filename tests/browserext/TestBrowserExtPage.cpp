@@ -270,6 +270,7 @@ void TestBrowserExtPage::search()
     ShownPage shown;
     fill(shown.page, kSample);
     shown.page.searchBox()->setText(text);
+    QVERIFY(QTest::qWaitFor([&shown] { return !shown.page.isFilling(); }, 30000)); // rows come a few per turn
     QCOMPARE(groupNames(shown.page), groups);
     QCOMPARE(shown.page.selectionLabel()->text(), footer);
 }

@@ -1,5 +1,5 @@
 #pragma once
 
-int runDeferredDeleterTests(int argc, char **argv);
+int runTurnByTurnTests(int argc, char **argv);
 int runProtectedLocationsTests(int argc, char **argv);
 int runWinPathTests(int argc, char **argv);

@@ -248,11 +248,12 @@ void TestWinAppsPage::searchAndSelection()
     PageView &view = shown.view;
 
     // Only the publishers hold "fabrikam".
+    // The rows come a few per turn of the event loop.
     view.searchBox->setText(QStringLiteral("FABRIKAM"));
-    QCOMPARE(view.rows().size(), 2);
     QCOMPARE(view.statusLabel->text(), QStringLiteral("显示 2 / 4 个应用"));
+    QTRY_COMPARE(view.rows().size(), 2);
     view.searchBox->clear();
-    QCOMPARE(view.rows().size(), 4);
+    QTRY_COMPARE(view.rows().size(), 4);
 
     for (const QString &name : {QStringLiteral("Notes"), QStringLiteral("Stuck"), QStringLiteral("Paint Studio")})
         click(view.row(name));

@@ -1,0 +1,40 @@
+#include "core/SlicedWork.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+SlicedWork::SlicedWork(int turnMs, QObject *parent)
+    : QObject(parent)
+    , m_turnMs(turnMs)
+{
+}
+
+void SlicedWork::start(std::function<bool()> step)
+{
+    m_step = std::move(step);
+    runTurn();
+}
+
+void SlicedWork::stop()
+{
+    m_step = nullptr;
+}
+
+void SlicedWork::runTurn()
+{
+    QElapsedTimer turn;
+    turn.start();
+    bool first = true;
+    while (m_step && (first || turn.elapsed() < m_turnMs)) {
+        first = false;
+        if (!m_step())
+            m_step = nullptr;
+    }
+    if (m_step && !m_scheduled) {
+        m_scheduled = true;
+        QTimer::singleShot(0, this, [this] {
+            m_scheduled = false;
+            runTurn();
+        });
+    }
+}

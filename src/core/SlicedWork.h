@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+// Work cut into steps and run for a few milliseconds per turn of the event
+// loop, so that the interface thread goes on painting and answering between
+// turns: a list of hundreds of styled rows is built this way.
+class SlicedWork : public QObject
+{
+public:
+    explicit SlicedWork(int turnMs, QObject *parent = nullptr);
+
+    // Runs step until it returns false: at once for one turn's time (at least
+    // one step, so the first results show without waiting), then on later
+    // turns. Replaces whatever work was still running.
+    void start(std::function<bool()> step);
+    void stop();
+    bool isRunning() const { return bool(m_step); }
+
+private:
+    void runTurn();
+
+    std::function<bool()> m_step;
+    int m_turnMs;
+    bool m_scheduled = false;
+};
