@@ -1,7 +1,6 @@
 #include "core/DeferredDeleter.h"
 
-#include <QElapsedTimer>
-#include <QTimer>
+#include "core/SlicedWork.h"
 
 namespace {
 
@@ -12,6 +11,7 @@ constexpr int kTurnMs = 4;
 
 DeferredDeleter::DeferredDeleter(QObject *parent)
     : QObject(parent)
+    , m_work(new SlicedWork(kTurnMs, this))
 {
 }
 
@@ -24,21 +24,10 @@ DeferredDeleter::~DeferredDeleter()
 void DeferredDeleter::add(QObject *object)
 {
     m_queue.append(object);
-    if (m_scheduled)
+    if (m_work->isRunning())
         return;
-    m_scheduled = true;
-    QTimer::singleShot(0, this, &DeferredDeleter::deleteSome);
-}
-
-void DeferredDeleter::deleteSome()
-{
-    m_scheduled = false;
-    QElapsedTimer turn;
-    turn.start();
-    while (!m_queue.isEmpty() && turn.elapsed() < kTurnMs)
+    m_work->startNextTurn([this] {
         delete m_queue.takeFirst().data();
-    if (!m_queue.isEmpty()) {
-        m_scheduled = true;
-        QTimer::singleShot(0, this, &DeferredDeleter::deleteSome);
-    }
+        return !m_queue.isEmpty();
+    });
 }

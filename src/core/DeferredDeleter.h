@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
+class SlicedWork;
+
 // Objects taken out of use, deleted a few at a time on later turns of the
 // event loop: a list of hundreds of rows deleted at once holds up the
 // interface thread for tens of milliseconds. The caller takes them out of
@@ -21,8 +23,6 @@ public:
     bool isEmpty() const { return m_queue.isEmpty(); }
 
 private:
-    void deleteSome();
-
     QList<QPointer<QObject>> m_queue;
-    bool m_scheduled = false;
+    SlicedWork *m_work;
 };

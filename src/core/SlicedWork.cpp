@@ -15,6 +15,12 @@ void SlicedWork::start(std::function<bool()> step)
     runTurn();
 }
 
+void SlicedWork::startNextTurn(std::function<bool()> step)
+{
+    m_step = std::move(step);
+    scheduleTurn();
+}
+
 void SlicedWork::stop()
 {
     m_step = nullptr;
@@ -30,11 +36,16 @@ void SlicedWork::runTurn()
         if (!m_step())
             m_step = nullptr;
     }
-    if (m_step && !m_scheduled) {
-        m_scheduled = true;
-        QTimer::singleShot(0, this, [this] {
-            m_scheduled = false;
-            runTurn();
-        });
-    }
+    scheduleTurn();
+}
+
+void SlicedWork::scheduleTurn()
+{
+    if (!m_step || m_scheduled)
+        return;
+    m_scheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_scheduled = false;
+        runTurn();
+    });
 }

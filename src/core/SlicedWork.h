@@ -16,11 +16,15 @@ public:
     // one step, so the first results show without waiting), then on later
     // turns. Replaces whatever work was still running.
     void start(std::function<bool()> step);
+    // The same, with the first turn on the next turn of the event loop: for
+    // work that must not run while its caller does.
+    void startNextTurn(std::function<bool()> step);
     void stop();
     bool isRunning() const { return bool(m_step); }
 
 private:
     void runTurn();
+    void scheduleTurn();
 
     std::function<bool()> m_step;
     int m_turnMs;

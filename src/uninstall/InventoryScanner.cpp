@@ -38,8 +38,6 @@ constexpr std::uint32_t kUserAssistDataBytes = 1024;
 // Entries per batch: enough to outweigh a batch's own cost, few enough that
 // a scan of a few hundred entries still spreads over the cores.
 constexpr qsizetype kEntriesPerBatch = 16;
-// Pool threads that may help read the batches, besides the scan's own.
-constexpr int kMaxHelpers = 15;
 
 const wchar_t *const kUninstallPaths[] = {
     L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
@@ -167,7 +165,9 @@ std::vector<QList<InventoryScanner::ReadApp>> InventoryScanner::readBatches(QLis
     // As many as there are free threads and batches left, then again after
     // each batch this thread reads, as threads come free.
     auto bringInHelpers = [&] {
-        while (helpers < kMaxHelpers && work->next.load() + helpers < work->batches.size()
+        // The pool's own limit bounds the helpers; none is started for
+        // batches that another thread will take anyway.
+        while (work->next.load() + helpers < work->batches.size()
                && pool->tryStart([work] {
                       while (work->readNext()) {
                       }
