@@ -4,7 +4,8 @@
 //   nimbrel-bench-app [runs] [program counts, comma-separated; default 250,1000,2000]
 //
 // With NIMBREL_BENCH_ONLY=refresh in the environment only the refresh figure
-// is measured, which keeps a profile of it free of everything else;
+// is measured, which keeps a profile of it free of everything else (=startup:
+// only the cold start);
 // "--build-machine <folder> <programs>" writes one machine for profiling a
 // fresh process by hand.
 //
@@ -24,7 +25,8 @@
 //   - in a fresh process, the peak memory once the uninstall page lists the
 //     programs and has been scrolled through, against a bare Qt Widgets window.
 // Once: the cold start of the program to its first painted frame against a
-// bare Qt Widgets window, alternating pairs of fresh processes.
+// bare Qt Widgets window, and that window with one label and with one emoji
+// label, fresh processes in alternating rounds.
 // Every figure is the median of the runs.
 
 #include "BenchMachine.h"
@@ -49,6 +51,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
@@ -221,11 +224,19 @@ private:
     bool m_seen = false;
 };
 
-int runBareChild(int argc, char *argv[])
+// The bare window of the references; "bare-text" adds one label in the
+// default font, "bare-emoji" one that also holds a colour emoji, as the
+// dashboard's quick actions do: what drawing any text costs a fresh process.
+int runBareChild(int argc, char *argv[], const char *kind)
 {
     QApplication app(argc, argv);
     QWidget window;
     window.resize(980, 700);
+    if (qstrcmp(kind, "bare") != 0) {
+        const QString text = qstrcmp(kind, "bare-emoji") == 0 ? QString::fromUtf8("\U0001F9F9  Nimbrel")
+                                                               : QStringLiteral("Nimbrel");
+        (new QLabel(text, &window))->move(20, 20);
+    }
     FirstFrameWatcher watcher(&window, [] {
         std::printf("frame_ns=%lld peak_kb=%ld\n", static_cast<long long>(monotonicNs()), peakKilobytes());
         std::fflush(stdout);
@@ -239,18 +250,35 @@ int runBareChild(int argc, char *argv[])
 // memory figure, the uninstall page listing every program.
 int runProgramChild(int argc, char *argv[], bool listPrograms)
 {
+    // With NIMBREL_BENCH_PHASES set, the end of each start-up phase goes to
+    // standard error, for reading one start by hand.
+    const bool phases = std::getenv("NIMBREL_BENCH_PHASES") != nullptr;
+    const auto phase = [phases](const char *name) {
+        if (phases)
+            std::fprintf(stderr, "%-12s %lld\n", name, static_cast<long long>(monotonicNs() / 1000));
+    };
+    phase("main");
     std::wstring error;
-    if (!platform::prepareProcessEnvironment(&error)) {
+    if (!platform::beginProcessEnvironment(&error)) {
         std::fprintf(stderr, "child: %ls\n", error.c_str());
         return 1;
     }
+    phase("machine");
     AppStartup::prepareHighDpi();
     QApplication app(argc, argv);
+    phase("application");
     quietDebugLog();
     AppStartup::run();
+    if (!platform::finishProcessEnvironment(&error)) {
+        std::fprintf(stderr, "child: %ls\n", error.c_str());
+        return 1;
+    }
+    phase("startup");
     MainWindow window;
+    phase("window");
     FirstFrameWatcher watcher(&window, [&] {
         const qint64 frameNs = monotonicNs();
+        phase("frame");
         if (!listPrograms) {
             std::printf("frame_ns=%lld peak_kb=%ld\n", static_cast<long long>(frameNs), peakKilobytes());
             std::fflush(stdout);
@@ -563,17 +591,27 @@ void measureMemory(int programs, const QString &machine, int runs)
            median(bare), QStringLiteral("MB"), QStringLiteral("<= 150 MB"));
 }
 
-void measureStartup(const QString &machine, int pairs)
+void measureStartup(const QString &machine, int rounds)
 {
-    runChild(QStringLiteral("startup"), machine); // warm the caches
-    runChild(QStringLiteral("bare"), machine);
-    std::vector<double> program, bare;
-    for (int i = 0; i < pairs; ++i) {
-        program.push_back(runChild(QStringLiteral("startup"), machine).frameMs);
-        bare.push_back(runChild(QStringLiteral("bare"), machine).frameMs);
+    // Each round starts the program and every reference once, in turn.
+    const QStringList kinds{QStringLiteral("startup"), QStringLiteral("bare"), QStringLiteral("bare-text"),
+                            QStringLiteral("bare-emoji")};
+    for (const QString &kind : kinds)
+        runChild(kind, machine); // warm the caches
+    std::vector<std::vector<double>> frames(kinds.size());
+    for (int i = 0; i < rounds; ++i) {
+        for (qsizetype k = 0; k < kinds.size(); ++k)
+            frames[k].push_back(runChild(kinds.at(k), machine).frameMs);
     }
-    addRow(QStringLiteral("cold start to the first frame / a bare window"), 0, median(program),
-           median(bare), QStringLiteral("ms"), QStringLiteral("<= 1.5 x"));
+    const double program = median(frames[0]);
+    addRow(QStringLiteral("cold start to the first frame / a bare window"), 0, program, median(frames[1]),
+           QStringLiteral("ms"), QStringLiteral("<= 1.5 x"));
+    addRow(QStringLiteral("  the bare window with one label / a bare window"), 0, median(frames[2]),
+           median(frames[1]), QStringLiteral("ms"), QStringLiteral("-"));
+    addRow(QStringLiteral("  ... with one emoji label / a bare window"), 0, median(frames[3]),
+           median(frames[1]), QStringLiteral("ms"), QStringLiteral("-"));
+    addRow(QStringLiteral("cold start / the bare window with one emoji label"), 0, program, median(frames[3]),
+           QStringLiteral("ms"), QStringLiteral("-"));
 }
 
 } // namespace
@@ -581,8 +619,8 @@ void measureStartup(const QString &machine, int pairs)
 int main(int argc, char *argv[])
 {
     if (argc >= 3 && qstrcmp(argv[1], "--child") == 0) {
-        if (qstrcmp(argv[2], "bare") == 0)
-            return runBareChild(argc, argv);
+        if (qstrncmp(argv[2], "bare", 4) == 0)
+            return runBareChild(argc, argv, argv[2]);
         return runProgramChild(argc, argv, qstrcmp(argv[2], "memory") == 0);
     }
 
@@ -629,9 +667,11 @@ int main(int argc, char *argv[])
                 qPrintable(childPlatform()));
     std::printf("  %-52s %5s  %12s  / %11s = %8s     %s\n", "figure", "progs", "measured", "reference",
                 "ratio", "");
-    // NIMBREL_BENCH_ONLY=refresh measures the refresh alone, for a profiler.
+    // NIMBREL_BENCH_ONLY=refresh measures the refresh alone, for a profiler;
+    // NIMBREL_BENCH_ONLY=startup the cold start alone, on the last machine.
     const bool refreshOnly = qgetenv("NIMBREL_BENCH_ONLY") == "refresh";
-    for (qsizetype i = 0; i < counts.size(); ++i) {
+    const bool startupOnly = qgetenv("NIMBREL_BENCH_ONLY") == "startup";
+    for (qsizetype i = 0; i < counts.size() && !startupOnly; ++i) {
         std::wstring error;
         // The machine of this count becomes the process's machine.
         if (!platform::emulated::useMachine(QFile::encodeName(machines.at(i)).toStdString(), &error))

@@ -11,8 +11,9 @@ int main(int argc, char *argv[])
 {
     // The platform must be prepared before Qt reads the environment: on the
     // emulated machine this is what keeps every folder Qt hands out inside it.
+    // What the window needs of it later finishes while Qt starts.
     std::wstring error;
-    if (!platform::prepareProcessEnvironment(&error)) {
+    if (!platform::beginProcessEnvironment(&error)) {
         std::fprintf(stderr, "Nimbrel: %ls\n", error.c_str());
         return 1;
     }
@@ -21,6 +22,10 @@ int main(int argc, char *argv[])
     AppStartup::prepareHighDpi();
     QApplication app(argc, argv);
     AppStartup::run();
+    if (!platform::finishProcessEnvironment(&error)) {
+        std::fprintf(stderr, "Nimbrel: %ls\n", error.c_str());
+        return 1;
+    }
 
     MainWindow window;
     window.show();

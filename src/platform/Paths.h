@@ -27,12 +27,19 @@ std::wstring windowsPath(const std::wstring &hostPath);
 // it and puts its Windows/System32 first on PATH. Returns false with a reason
 // when no machine could be prepared.
 bool prepareProcessEnvironment(std::wstring *error);
+// The same in two steps, for the program's entry point: begin does all that
+// must come before the application object and may leave work running (the
+// emulated machine's registry loading); finish waits for it and reports what
+// prepareProcessEnvironment would have. Nothing runs between them that needs
+// the machine's processor name.
+bool beginProcessEnvironment(std::wstring *error);
+bool finishProcessEnvironment(std::wstring *error);
 
 // Starts the machine's logon programs that are not running yet, as Windows
 // starts a user's background programs at logon. On the emulated machine these
 // are the description's "running" programs (the demo's agents); on Windows it
 // does nothing, Windows has started them. Only the program itself calls it,
-// once, after prepareProcessEnvironment: tests and tools start nothing.
+// once, after beginProcessEnvironment: tests and tools start nothing.
 void startLogonPrograms();
 
 // The machine root (the emulated machine's folder); empty on Windows.

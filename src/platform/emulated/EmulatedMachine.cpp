@@ -109,7 +109,7 @@ bool prepareMachine(const std::string &given, std::wstring *error)
     return refreshProcessorKey(store, error);
 }
 
-bool useMachine(const std::string &given, std::wstring *error)
+bool startUsingMachine(const std::string &given, std::wstring *error)
 {
     std::string root;
     if (!absoluteRoot(given, &root, error) || !prepareFolders(root, error))
@@ -117,13 +117,32 @@ bool useMachine(const std::string &given, std::wstring *error)
     // The store that looks at the processor key stays the machine's: the
     // hive it has read is not parsed a second time on the next access.
     auto store = std::make_shared<RegistryStore>(root + "/registry");
-    // The processor key and the user's environment need both hives.
-    store->loadBoth();
-    if (!refreshProcessorKey(*store, error) || !attach(root, std::move(store), error))
+    if (!attach(root, store, error))
         return false;
     MachineEnvironment::apply(root);
-    MachineEnvironment::applyUserTemp();
+    // The environment is fixed before anything else runs, so the user's TEMP
+    // is read from the hive's file alone; the hives load meanwhile.
+    const std::unique_ptr<RegNode> environment = store->peekKey(Hive::CurrentUser, {L"Environment"});
+    MachineEnvironment::applyUserTemp(environment.get());
+    store->startLoading();
     return true;
+}
+
+bool finishUsingMachine(std::wstring *error)
+{
+    const auto machine = MachineState::current();
+    if (!machine)
+        return fail(error, "no machine is active");
+    if (!refreshProcessorKey(*machine->registry, error)) {
+        MachineState::set(nullptr);
+        return false;
+    }
+    return true;
+}
+
+bool useMachine(const std::string &given, std::wstring *error)
+{
+    return startUsingMachine(given, error) && finishUsingMachine(error);
 }
 
 bool attachStandinMachine(std::wstring *error)
@@ -218,11 +237,11 @@ void startLogonPrograms()
         emulated::SessionPrograms::startMissing(machine->root);
 }
 
-bool prepareProcessEnvironment(std::wstring *error)
+bool beginProcessEnvironment(std::wstring *error)
 {
     using namespace emulated;
     if (const char *env = std::getenv("NIMBREL_MACHINE"); env && *env)
-        return useMachine(env, error);
+        return startUsingMachine(env, error);
 
     // The per-user demo machine, rebuilt when its description changed.
     std::string base;
@@ -248,7 +267,17 @@ bool prepareProcessEnvironment(std::wstring *error)
         }
     }
     // Without a description (an installed build) the machine is the skeleton.
-    return useMachine(root, error);
+    return startUsingMachine(root, error);
+}
+
+bool finishProcessEnvironment(std::wstring *error)
+{
+    return emulated::finishUsingMachine(error);
+}
+
+bool prepareProcessEnvironment(std::wstring *error)
+{
+    return beginProcessEnvironment(error) && finishProcessEnvironment(error);
 }
 
 } // namespace platform

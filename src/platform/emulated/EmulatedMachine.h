@@ -37,6 +37,11 @@ bool prepareMachine(const std::string &root, std::wstring *error);
 // environment (HOME, TMPDIR, XDG_*, USERPROFILE, APPDATA, TEMP, PATH,
 // NIMBREL_MACHINE, SystemRoot ...) at it, as prepareProcessEnvironment does.
 bool useMachine(const std::string &root, std::wstring *error);
+// useMachine in two steps: the first leaves the hives loading on a thread of
+// their own (every registry access waits for them), the second waits and
+// refreshes the processor name, and detaches the machine when that fails.
+bool startUsingMachine(const std::string &root, std::wstring *error);
+bool finishUsingMachine(std::wstring *error);
 
 // Makes root the process's machine without changing anything on disk or in the
 // environment (stand-ins act on the machine that started them).

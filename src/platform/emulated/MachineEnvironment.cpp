@@ -4,6 +4,7 @@
 #include "platform/emulated/WideText.h"
 #include "platform/Paths.h"
 #include "platform/Registry.h"
+#include "platform/emulated/RegTree.h"
 
 #include <cstdlib>
 #include <unistd.h>
@@ -89,17 +90,13 @@ std::wstring expandVariables(const std::wstring &text)
     return out;
 }
 
-std::wstring userEnvironmentValue(const RegKey &key, const wchar_t *name)
+std::wstring userEnvironmentValue(const RegNode &key, const wchar_t *name)
 {
-    RegType type = RegType::None;
-    std::uint32_t size = 0;
-    if (key.queryValue(name, &type, nullptr, &size) != kSuccess
-        || (type != RegType::String && type != RegType::ExpandString) || size < sizeof(wchar_t))
+    const RegValueData *data = key.value(name);
+    const auto type = data ? static_cast<RegType>(data->type) : RegType::None;
+    if (!data || (type != RegType::String && type != RegType::ExpandString) || data->data.size() < sizeof(wchar_t))
         return {};
-    std::vector<std::uint8_t> data(size);
-    if (key.queryValue(name, &type, data.data(), &size) != kSuccess)
-        return {};
-    std::wstring value = fromUtf16Le(data.data(), size);
+    std::wstring value = fromUtf16Le(data->data.data(), data->data.size());
     const std::size_t end = value.find(L'\0');
     if (end != std::wstring::npos)
         value.resize(end);
@@ -108,13 +105,12 @@ std::wstring userEnvironmentValue(const RegKey &key, const wchar_t *name)
 
 } // namespace
 
-void MachineEnvironment::applyUserTemp()
+void MachineEnvironment::applyUserTemp(const RegNode *environmentKey)
 {
-    RegKey key;
-    if (RegKey::open(Hive::CurrentUser, L"Environment", RegAccess::Read, key) != kSuccess)
+    if (!environmentKey)
         return;
-    const std::wstring temp = userEnvironmentValue(key, L"TEMP");
-    const std::wstring tmp = userEnvironmentValue(key, L"TMP");
+    const std::wstring temp = userEnvironmentValue(*environmentKey, L"TEMP");
+    const std::wstring tmp = userEnvironmentValue(*environmentKey, L"TMP");
     auto set = [](const char *name, const std::wstring &windows) {
         ::setenv(name, toUtf8(hostPath(windows)).c_str(), 1);
     };

@@ -5,6 +5,8 @@
 
 namespace platform::emulated {
 
+class RegNode;
+
 // The process environment of a program running on an emulated machine.
 // Variables Windows programs read keep their Windows form ("C:\\Windows");
 // the ones Qt and the C library open directly (HOME, TMPDIR, TEMP, APPDATA,
@@ -13,12 +15,12 @@ class MachineEnvironment
 {
 public:
     static void apply(const std::string &root);
-    // TEMP and TMP as the machine's user set them (HKEY_CURRENT_USER\Environment),
-    // expanded as Windows expands them ("%USERPROFILE%\\Temp") and mapped into
-    // the machine; TMPDIR follows TMP, then TEMP, as GetTempPath does. Runs
-    // once the machine's registry is attached; values not set there keep the
-    // defaults of apply().
-    static void applyUserTemp();
+    // TEMP and TMP as the machine's user set them (environmentKey, the key
+    // HKEY_CURRENT_USER\Environment), expanded as Windows expands them
+    // ("%USERPROFILE%\\Temp") and mapped into the machine; TMPDIR follows TMP,
+    // then TEMP, as GetTempPath does. Runs once the machine is attached;
+    // values not set there, or no key, keep the defaults of apply().
+    static void applyUserTemp(const RegNode *environmentKey);
     static std::vector<std::string> names();
 };
 

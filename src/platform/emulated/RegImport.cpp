@@ -144,9 +144,42 @@ std::wstring RegImport::decode(const std::vector<std::uint8_t> &bytes)
     return fromUtf8(std::string(bytes.begin() + static_cast<std::ptrdiff_t>(skip), bytes.end()));
 }
 
+bool RegImport::parseKeyLine(std::wstring_view line, RegKeyRef *key, bool *deletion, std::string *why)
+{
+    line = trimmed(line);
+    const std::size_t close = line.rfind(L']');
+    if (line.empty() || line[0] != L'[' || close == std::wstring::npos || !onlyTrailer(line, close + 1)) {
+        *why = "key line without its closing \"]\"";
+        return false;
+    }
+    std::wstring name(line.substr(1, close - 1));
+    *deletion = false;
+    if (!name.empty() && name[0] == L'-') {
+        *deletion = true;
+        name.erase(0, 1);
+    }
+    if (hasSplitSurrogatePair(name)) {
+        *why = kSplitSurrogates;
+        return false;
+    }
+    if (!parseRootedKey(name, &key->hive, &key->path, why))
+        return false;
+    if (*deletion && key->path.empty()) {
+        *why = "a hive root cannot be deleted";
+        return false;
+    }
+    return true;
+}
+
 bool RegImport::parse(const std::vector<std::uint8_t> &bytes)
 {
     return parseText(decode(bytes));
+}
+
+void RegImport::keep(RegOperation &&op)
+{
+    if (!m_filter || m_filter(op, m_keys[op.key]))
+        m_operations.push_back(std::move(op));
 }
 
 bool RegImport::parseText(const std::wstring &text)
@@ -172,8 +205,9 @@ bool RegImport::parseText(const std::wstring &text)
             lines.push_back(all.substr(start));
     }
 
-    // At most one operation per line.
-    m_operations.reserve(lines.size());
+    // At most one operation per line; a filter keeps few of them.
+    if (!m_filter)
+        m_operations.reserve(lines.size());
 
     std::size_t index = 0;
     while (index < lines.size() && trimmed(lines[index]).empty())
@@ -192,8 +226,6 @@ bool RegImport::parseText(const std::wstring &text)
 
     bool haveKey = false;
     bool keyDeleted = false;
-    Hive hive = Hive::LocalMachine;
-    std::vector<std::wstring> keyPath;
 
     for (; index < lines.size(); ++index) {
         const int lineNo = static_cast<int>(index) + 1;
@@ -202,28 +234,17 @@ bool RegImport::parseText(const std::wstring &text)
             continue;
 
         if (line[0] == L'[') {
-            const std::size_t close = line.rfind(L']');
-            if (close == std::wstring::npos || !onlyTrailer(line, close + 1))
-                return fail(lineNo, "key line without its closing \"]\"");
-            std::wstring name(line.substr(1, close - 1));
+            RegKeyRef key;
             bool deletion = false;
-            if (!name.empty() && name[0] == L'-') {
-                deletion = true;
-                name.erase(0, 1);
-            }
-            if (hasSplitSurrogatePair(name))
-                return fail(lineNo, kSplitSurrogates);
             std::string why;
-            if (!parseRootedKey(name, &hive, &keyPath, &why))
+            if (!parseKeyLine(line, &key, &deletion, &why))
                 return fail(lineNo, why);
-            if (deletion && keyPath.empty())
-                return fail(lineNo, "a hive root cannot be deleted");
-            m_keys.push_back(RegKeyRef{hive, keyPath});
+            m_keys.push_back(std::move(key));
             RegOperation op;
             op.kind = deletion ? RegOperation::Kind::DeleteKey : RegOperation::Kind::CreateKey;
             op.key = m_keys.size() - 1;
             op.line = lineNo;
-            m_operations.push_back(std::move(op));
+            keep(std::move(op));
             haveKey = true;
             keyDeleted = deletion;
             continue;
@@ -270,7 +291,7 @@ bool RegImport::parseText(const std::wstring &text)
             if (!onlyTrailer(line, pos + 1))
                 return fail(lineNo, "unexpected text after \"-\"");
             op.kind = RegOperation::Kind::DeleteValue;
-            m_operations.push_back(std::move(op));
+            keep(std::move(op));
             continue;
         }
 
@@ -287,7 +308,7 @@ bool RegImport::parseText(const std::wstring &text)
                 return fail(lineNo, "unexpected text after the string data");
             op.type = static_cast<std::uint32_t>(RegType::String);
             op.data = utf16WithTerminator(data);
-            m_operations.push_back(std::move(op));
+            keep(std::move(op));
             continue;
         }
 
@@ -301,7 +322,7 @@ bool RegImport::parseText(const std::wstring &text)
             op.data = {static_cast<std::uint8_t>(value & 0xFF), static_cast<std::uint8_t>((value >> 8) & 0xFF),
                        static_cast<std::uint8_t>((value >> 16) & 0xFF),
                        static_cast<std::uint8_t>((value >> 24) & 0xFF)};
-            m_operations.push_back(std::move(op));
+            keep(std::move(op));
             continue;
         }
 
@@ -383,7 +404,7 @@ bool RegImport::parseText(const std::wstring &text)
             }
             op.type = type;
             op.data = std::move(bytes);
-            m_operations.push_back(std::move(op));
+            keep(std::move(op));
             continue;
         }
 

@@ -3,7 +3,9 @@
 #include "platform/Registry.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::emulated {
@@ -47,6 +49,13 @@ public:
     bool parse(const std::vector<std::uint8_t> &bytes);
     bool parseText(const std::wstring &text);
 
+    // Called for every operation a parse reads, in file order; only those it
+    // returns true for are kept. The whole text is still parsed, so a filtered
+    // parse fails exactly where an unfiltered one does.
+    using OperationFilter = std::function<bool(const RegOperation &op, const RegKeyRef &key)>;
+    void setFilter(OperationFilter filter) { m_filter = std::move(filter); }
+    const OperationFilter &filter() const { return m_filter; }
+
     const std::vector<RegOperation> &operations() const { return m_operations; }
     const std::vector<RegKeyRef> &keys() const { return m_keys; }
     const Error &error() const { return m_error; }
@@ -58,13 +67,19 @@ public:
     // the trees, and no operations are left.
     unsigned moveInto(RegNode *localMachine, RegNode *currentUser);
 
+    // Reads a key line ("[HKEY_CURRENT_USER\\Key]", or "[-...]" for a deletion)
+    // as a parse does; why says what is wrong with one that is not.
+    static bool parseKeyLine(std::wstring_view line, RegKeyRef *key, bool *deletion, std::string *why);
+
     // Decodes a file's bytes the way regedit does: UTF-16LE with BOM, UTF-8 with
     // or without BOM (invalid bytes taken as Latin-1).
     static std::wstring decode(const std::vector<std::uint8_t> &bytes);
 
 private:
     bool fail(int line, std::string message);
+    void keep(RegOperation &&op);
 
+    OperationFilter m_filter;
     std::vector<RegOperation> m_operations;
     std::vector<RegKeyRef> m_keys;
     Error m_error;

@@ -7,6 +7,7 @@
 #include "platform/emulated/RegTree.h"
 #include "platform/emulated/WideText.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <mutex>
@@ -78,6 +79,7 @@ RegistryStore::RegistryStore(std::string registryDir) : m_dir(std::move(registry
 
 RegistryStore::~RegistryStore()
 {
+    waitUntilLoaded();
     if (m_dirFd >= 0)
         ::close(m_dirFd);
     if (m_watchFd >= 0)
@@ -157,7 +159,35 @@ void RegistryStore::refreshIfChanged(HiveState &hive)
     checkHive(hive);
 }
 
+void RegistryStore::startLoading()
+{
+    m_loadPending.store(true, std::memory_order_release);
+    try {
+        m_loader = std::thread([this] { loadBothNow(); });
+    } catch (const std::system_error &) {
+        loadBothNow(); // no thread to be had: loaded before anyone asks
+    }
+}
+
+void RegistryStore::waitUntilLoaded()
+{
+    if (!m_loadPending.load(std::memory_order_acquire))
+        return;
+    // The first caller joins; the others wait here until it has.
+    std::call_once(m_loaderJoined, [this] {
+        if (m_loader.joinable())
+            m_loader.join();
+    });
+    m_loadPending.store(false, std::memory_order_release);
+}
+
 void RegistryStore::loadBoth()
+{
+    waitUntilLoaded();
+    loadBothNow();
+}
+
+void RegistryStore::loadBothNow()
 {
     std::unique_lock<std::shared_mutex> exclusive(m_mutex);
     noteFolderChanges();
@@ -250,55 +280,184 @@ void RegistryStore::load(HiveState &hive, Hive which)
     hive.mtimeNs = mtimeOf(st);
 
     std::vector<std::uint8_t> bytes;
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
-    std::uint8_t buf[65536];
-    while (true) {
-        const ssize_t n = ::pread(hive.fd, buf, sizeof buf, static_cast<off_t>(bytes.size()));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            hive.status = kRegistryIoFailed;
-            hive.problem = "cannot read " + hive.file;
-            return;
-        }
-        if (n == 0)
-            break;
-        bytes.insert(bytes.end(), buf, buf + n);
-    }
-
-    // The end marker proves the file was written whole.
-    std::string tail(bytes.begin(), bytes.end());
-    while (!tail.empty() && (tail.back() == '\n' || tail.back() == '\r' || tail.back() == ' '))
-        tail.pop_back();
-    const std::string marker = endMarker();
-    const bool complete = tail.size() >= marker.size()
-                          && tail.compare(tail.size() - marker.size(), marker.size(), marker) == 0;
     RegImport parser;
-    if (!complete) {
-        hive.status = kRegistryCorrupt;
-        hive.problem = hive.file + " is cut off (no \"" + marker + "\" line)";
+    hive.status = readHiveFile(hive.fd, hive.file, &bytes, &hive.problem);
+    if (hive.status == kSuccess)
+        hive.status = parseHive(bytes, hive.file, which, parser, &hive.problem);
+    if (hive.status != kSuccess)
         return;
-    }
-    if (!parser.parse(bytes)) {
-        hive.status = kRegistryCorrupt;
-        hive.problem = hive.file + " " + parser.error().toString();
-        return;
-    }
-    for (const auto &op : parser.operations()) {
-        const bool plain = op.kind == RegOperation::Kind::CreateKey || op.kind == RegOperation::Kind::SetValue;
-        if (parser.keys()[op.key].hive != which || !plain) {
-            hive.status = kRegistryCorrupt;
-            hive.problem = hive.file + " line " + std::to_string(op.line) + ": not a key of this hive";
-            return;
-        }
-    }
     RegNode other;
     if (which == Hive::LocalMachine)
         parser.moveInto(hive.root.get(), &other);
     else
         parser.moveInto(&other, hive.root.get());
-    hive.status = kSuccess;
     hive.problem.clear();
+}
+
+Status RegistryStore::readHiveFile(int fd, const std::string &file, std::vector<std::uint8_t> *bytes,
+                                   std::string *problem)
+{
+    bytes->clear();
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        bytes->reserve(static_cast<std::size_t>(st.st_size));
+    std::uint8_t buf[65536];
+    while (true) {
+        const ssize_t n = ::pread(fd, buf, sizeof buf, static_cast<off_t>(bytes->size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            *problem = "cannot read " + file;
+            return kRegistryIoFailed;
+        }
+        if (n == 0)
+            break;
+        bytes->insert(bytes->end(), buf, buf + n);
+    }
+
+    // The end marker proves the file was written whole.
+    std::size_t end = bytes->size();
+    while (end > 0 && ((*bytes)[end - 1] == '\n' || (*bytes)[end - 1] == '\r' || (*bytes)[end - 1] == ' '))
+        --end;
+    const std::string marker = endMarker();
+    if (end < marker.size()
+        || !std::equal(marker.begin(), marker.end(), bytes->begin() + static_cast<std::ptrdiff_t>(end - marker.size()))) {
+        *problem = file + " is cut off (no \"" + marker + "\" line)";
+        return kRegistryCorrupt;
+    }
+    return kSuccess;
+}
+
+Status RegistryStore::parseHive(const std::vector<std::uint8_t> &bytes, const std::string &file, Hive which,
+                                RegImport &parser, std::string *problem)
+{
+    // A hive file only creates its own keys and sets their values; the check
+    // sees every operation, also those a caller's filter drops.
+    int foreignLine = 0;
+    const RegImport::OperationFilter given = parser.filter();
+    parser.setFilter([&](const RegOperation &op, const RegKeyRef &key) {
+        const bool plain = op.kind == RegOperation::Kind::CreateKey || op.kind == RegOperation::Kind::SetValue;
+        if ((key.hive != which || !plain) && foreignLine == 0)
+            foreignLine = op.line;
+        return !given || given(op, key);
+    });
+    const bool parsed = parser.parse(bytes);
+    parser.setFilter(given);
+    if (!parsed) {
+        *problem = file + " " + parser.error().toString();
+        return kRegistryCorrupt;
+    }
+    if (foreignLine != 0) {
+        *problem = file + " line " + std::to_string(foreignLine) + ": not a key of this hive";
+        return kRegistryCorrupt;
+    }
+    return kSuccess;
+}
+
+namespace {
+
+bool samePath(const std::vector<std::wstring> &path, const std::vector<std::wstring> &folded)
+{
+    if (path.size() != folded.size())
+        return false;
+    for (std::size_t i = 0; i < folded.size(); ++i) {
+        if (fold(path[i]) != folded[i])
+            return false;
+    }
+    return true;
+}
+
+// The lines of a UTF-8 hive file that matter for one key: the version line,
+// then every section of that key, each with its value lines. Sections start at
+// a line whose first character is "[", as in a parse: in a file that parses, a
+// continued hex value never holds one. False when a key line does not parse
+// or deletes, which makes the whole file fail to load.
+bool sectionsOfKey(const std::vector<std::uint8_t> &bytes, Hive hive, const std::vector<std::wstring> &folded,
+                   std::vector<std::uint8_t> *out)
+{
+    bool versionSeen = false;
+    bool inKey = false;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = start;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        std::size_t first = start;
+        while (first < end) {
+            if (bytes[first] == ' ' || bytes[first] == '\t') {
+                ++first;
+            } else if (end - first >= 3 && bytes[first] == 0xEF && bytes[first + 1] == 0xBB && bytes[first + 2] == 0xBF) {
+                first += 3; // a byte order mark, which a parse skips too
+            } else {
+                break;
+            }
+        }
+        const auto begin = bytes.begin() + static_cast<std::ptrdiff_t>(start);
+        const auto finish = bytes.begin() + static_cast<std::ptrdiff_t>(end);
+        if (!versionSeen) {
+            if (first < end) {
+                versionSeen = true;
+                out->insert(out->end(), begin, finish);
+                out->push_back('\n');
+            }
+        } else if (first < end && bytes[first] == '[') {
+            RegKeyRef key;
+            bool deletion = false;
+            std::string why;
+            if (!RegImport::parseKeyLine(fromUtf8(std::string(begin + static_cast<std::ptrdiff_t>(first - start), finish)),
+                                         &key, &deletion, &why)
+                || deletion)
+                return false;
+            inKey = key.hive == hive && samePath(key.path, folded);
+        }
+        if (versionSeen && inKey) {
+            out->insert(out->end(), begin, finish);
+            out->push_back('\n');
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+std::unique_ptr<RegNode> RegistryStore::peekKey(Hive hive, const std::vector<std::wstring> &path) const
+{
+    const std::string &file = m_hives[hive == Hive::LocalMachine ? 0 : 1].file;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    std::vector<std::uint8_t> bytes;
+    std::string problem;
+    const Status read = readHiveFile(fd, file, &bytes, &problem);
+    ::close(fd);
+    if (read != kSuccess)
+        return nullptr;
+
+    std::vector<std::wstring> folded;
+    folded.reserve(path.size());
+    for (const std::wstring &component : path)
+        folded.push_back(fold(component));
+    RegImport parser;
+    parser.setFilter([&folded](const RegOperation &, const RegKeyRef &key) { return samePath(key.path, folded); });
+    // A UTF-8 file (what this store writes) is cut down to the key's sections
+    // first; a UTF-16 one is parsed whole.
+    const bool utf16 = bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE;
+    std::vector<std::uint8_t> sections;
+    if (!utf16) {
+        if (!sectionsOfKey(bytes, hive, folded, &sections))
+            return nullptr;
+        bytes.swap(sections);
+    }
+    if (parseHive(bytes, file, hive, parser, &problem) != kSuccess)
+        return nullptr;
+    RegNode localMachine;
+    RegNode currentUser;
+    parser.moveInto(&localMachine, &currentUser);
+    RegNode *node = findNode(hive == Hive::LocalMachine ? &localMachine : &currentUser, path);
+    if (!node)
+        return nullptr;
+    return std::make_unique<RegNode>(std::move(*node));
 }
 
 bool RegistryStore::save(HiveState &hive, Hive which, std::string *error)
@@ -338,6 +497,7 @@ bool RegistryStore::folderEventsQueued() const
 
 Status RegistryStore::read(Hive hive, const ReadFn &fn)
 {
+    waitUntilLoaded();
     {
         // Readers of a hive that is known to be current share the lock, so
         // that threads reading different keys do not wait for each other.
@@ -356,6 +516,7 @@ Status RegistryStore::read(Hive hive, const ReadFn &fn)
 
 Status RegistryStore::modify(const ModifyFn &fn)
 {
+    waitUntilLoaded();
     std::unique_lock<std::shared_mutex> exclusive(m_mutex);
     if (!fileops::makeDirs(m_dir))
         return kRegistryIoFailed;
@@ -390,6 +551,7 @@ Status RegistryStore::modify(const ModifyFn &fn)
 
 std::string RegistryStore::problem(Hive hive)
 {
+    waitUntilLoaded();
     std::unique_lock<std::shared_mutex> exclusive(m_mutex);
     HiveState &s = state(hive);
     refresh(s);

@@ -6,12 +6,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <shared_mutex>
 #include <string>
 #include <sys/types.h>
+#include <thread>
+#include <vector>
 
 namespace platform::emulated {
 
+class RegImport;
 class RegNode;
 
 // The registry of one machine: one text file per hive under <root>/registry
@@ -54,6 +58,14 @@ public:
     // Brings both hives up to date at once, each parsed on a thread of its
     // own: what a process does first, when both files are read anyway.
     void loadBoth();
+    // The same on a thread of its own, while the caller goes on; every access
+    // waits until it is done. Called before the store is shared.
+    void startLoading();
+
+    // The values and subkeys of one key as its hive's file holds them now,
+    // read without loading the hive: null when the file is missing or would
+    // not load, or has no such key.
+    std::unique_ptr<RegNode> peekKey(Hive hive, const std::vector<std::wstring> &path) const;
 
     // Why a hive is corrupt (empty when it is not), for messages.
     std::string problem(Hive hive);
@@ -85,6 +97,14 @@ private:
     void checkHive(HiveState &hive); // refreshIfChanged once the folder's events are read
     void refresh(HiveState &hive);
     void load(HiveState &hive, Hive which);
+    // A hive file's bytes, refused when cut off (no end marker).
+    static Status readHiveFile(int fd, const std::string &file, std::vector<std::uint8_t> *bytes,
+                               std::string *problem);
+    // Parses them with the checks of a load; parser may hold a filter.
+    static Status parseHive(const std::vector<std::uint8_t> &bytes, const std::string &file, Hive which,
+                            RegImport &parser, std::string *problem);
+    void loadBothNow();
+    void waitUntilLoaded();
     bool save(HiveState &hive, Hive which, std::string *error);
 
     int directoryFd();
@@ -99,6 +119,10 @@ private:
     HiveState m_hives[2];
     // Atomic only for loadBoth(), whose two loads may each move it on.
     std::atomic<std::uint64_t> m_generation{1};
+    // The load startLoading() runs, joined by the first access.
+    std::thread m_loader;
+    std::atomic<bool> m_loadPending{false};
+    std::once_flag m_loaderJoined;
 };
 
 } // namespace platform::emulated

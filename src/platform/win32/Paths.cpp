@@ -29,6 +29,18 @@ bool prepareProcessEnvironment(std::wstring *error)
     return true;
 }
 
+bool beginProcessEnvironment(std::wstring *error)
+{
+    return prepareProcessEnvironment(error);
+}
+
+bool finishProcessEnvironment(std::wstring *error)
+{
+    if (error)
+        error->clear();
+    return true;
+}
+
 void startLogonPrograms()
 {
 }
