@@ -370,8 +370,9 @@ bool samePath(const std::vector<std::wstring> &path, const std::vector<std::wstr
 // The lines of a UTF-8 hive file that matter for one key: the version line,
 // then every section of that key, each with its value lines. Sections start at
 // a line whose first character is "[", as in a parse: in a file that parses, a
-// continued hex value never holds one. False when a key line does not parse
-// or deletes, which makes the whole file fail to load.
+// continued hex value never holds one. False when a key line does not parse,
+// deletes or names the other hive, each of which makes the whole file fail
+// to load.
 bool sectionsOfKey(const std::vector<std::uint8_t> &bytes, Hive hive, const std::vector<std::wstring> &folded,
                    std::vector<std::uint8_t> *out)
 {
@@ -406,15 +407,17 @@ bool sectionsOfKey(const std::vector<std::uint8_t> &bytes, Hive hive, const std:
             std::string why;
             if (!RegImport::parseKeyLine(fromUtf8(std::string(begin + static_cast<std::ptrdiff_t>(first - start), finish)),
                                          &key, &deletion, &why)
-                || deletion)
+                || deletion || key.hive != hive)
                 return false;
-            inKey = key.hive == hive && samePath(key.path, folded);
+            inKey = samePath(key.path, folded);
         }
         if (versionSeen && inKey) {
             out->insert(out->end(), begin, finish);
             out->push_back('\n');
         }
-        start = end + 1;
+        // CR LF ends one line, as in a parse: a value continued on the next
+        // line must not find an empty one there.
+        start = end + (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n' ? 2 : 1);
     }
     return true;
 }

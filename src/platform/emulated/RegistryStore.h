@@ -63,8 +63,11 @@ public:
     void startLoading();
 
     // The values and subkeys of one key as its hive's file holds them now,
-    // read without loading the hive: null when the file is missing or would
-    // not load, or has no such key.
+    // read without loading the hive: only the key's own sections are parsed.
+    // Null when the file is missing or cut off, has no such key, or has a
+    // key line that stops any load (one that does not parse, a deletion, a
+    // key of the other hive); a bad value line elsewhere shows only when the
+    // hive loads.
     std::unique_ptr<RegNode> peekKey(Hive hive, const std::vector<std::wstring> &path) const;
 
     // Why a hive is corrupt (empty when it is not), for messages.

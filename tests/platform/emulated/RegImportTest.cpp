@@ -187,7 +187,28 @@ TEST(RegImport, MalformedInputNamesTheLine)
         EXPECT_FALSE(import.parse(std::vector<std::uint8_t>(c.text.begin(), c.text.end())));
         EXPECT_EQ(import.error().line, c.line) << import.error().toString();
         EXPECT_TRUE(import.operations().empty());
+        // A filter that keeps nothing still reads every line.
+        RegImport filtered;
+        filtered.setFilter([](const RegOperation &, const RegKeyRef &) { return false; });
+        EXPECT_FALSE(filtered.parse(std::vector<std::uint8_t>(c.text.begin(), c.text.end())));
+        EXPECT_EQ(filtered.error().line, c.line) << filtered.error().toString();
     }
+}
+
+TEST(RegImport, FilterKeepsWhatItAcceptsInFileOrder)
+{
+    const std::string text = kHeader + "[HKEY_LOCAL_MACHINE\\A]\n\"v\"=\"1\"\n[HKEY_CURRENT_USER\\B]\n\"w\"=dword:2\n"
+                                       "[HKEY_LOCAL_MACHINE\\A]\n\"v\"=-\n";
+    RegImport import;
+    import.setFilter([](const RegOperation &op, const RegKeyRef &key) {
+        return key.hive == Hive::LocalMachine && op.kind != RegOperation::Kind::CreateKey;
+    });
+    ASSERT_TRUE(import.parse(std::vector<std::uint8_t>(text.begin(), text.end())));
+    ASSERT_EQ(import.operations().size(), 2u);
+    EXPECT_EQ(import.operations()[0].kind, RegOperation::Kind::SetValue);
+    EXPECT_EQ(import.operations()[0].line, 4);
+    EXPECT_EQ(import.operations()[1].kind, RegOperation::Kind::DeleteValue);
+    EXPECT_EQ(import.keys()[import.operations()[1].key].path, std::vector<std::wstring>{L"A"});
 }
 
 TEST(RegImport, MalformedFileChangesNothingInTheMachine)

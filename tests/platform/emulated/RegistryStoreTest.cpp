@@ -1,5 +1,6 @@
 #include "TempMachine.h"
 
+#include "platform/Paths.h"
 #include "platform/Registry.h"
 #include "platform/emulated/EmulatedMachine.h"
 #include "platform/emulated/FileOps.h"
@@ -442,4 +443,146 @@ TEST(RegistryStore, ReadersOnSeveralThreadsSeeEveryReplacement)
     for (std::thread &thread : readers)
         thread.join();
     EXPECT_EQ(failures.load(), 0);
+}
+
+namespace {
+
+struct ValueSnapshot
+{
+    std::wstring name;
+    std::uint32_t type = 0;
+    std::vector<std::uint8_t> data;
+    bool operator==(const ValueSnapshot &other) const
+    {
+        return name == other.name && type == other.type && data == other.data;
+    }
+};
+
+// The values of a node in order; "<no key>" alone when there is none.
+std::vector<ValueSnapshot> snapshot(const emulated::RegNode *node)
+{
+    if (!node)
+        return {{L"<no key>", 0, {}}};
+    std::vector<ValueSnapshot> values;
+    for (const emulated::RegValueData &value : node->values())
+        values.push_back({value.name, value.type, value.data});
+    return values;
+}
+
+std::string utf16File(const std::string &utf8)
+{
+    std::string bytes = "\xFF\xFE";
+    for (const std::uint8_t byte : emulated::toUtf16Le(emulated::fromUtf8(utf8)))
+        bytes.push_back(static_cast<char>(byte));
+    return bytes;
+}
+
+} // namespace
+
+// The user's TEMP is taken from the hive file's own sections of one key
+// before the hive loads: what that gives must be what the load gives.
+TEST(RegistryStore, PeekedKeyHoldsWhatTheLoadedHiveHolds)
+{
+    const std::string folder = TempMachine::makeTempFolder("peek");
+    ASSERT_FALSE(folder.empty());
+    const std::string end = "; end of hive\n";
+    struct Case
+    {
+        const char *name;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"one section", kHeader + "[HKEY_CURRENT_USER\\Environment]\n\"TEMP\"=\"C:\\\\T\"\n" + end},
+        {"two sections, other keys between",
+         kHeader + "[HKEY_CURRENT_USER\\Environment]\n\"TEMP\"=\"a\"\n\"PATH\"=\"p\"\n"
+                   "[HKEY_CURRENT_USER\\Software\\X]\n\"TEMP\"=\"wrong\"\n"
+                   "[HKEY_CURRENT_USER\\ENVIRONMENT]\n\"temp\"=\"b\"\n\"TMP\"=\"c\"\n" + end},
+        {"neighbours of the key",
+         kHeader + "[HKEY_CURRENT_USER\\Environment2]\n\"TEMP\"=\"no\"\n"
+                   "[HKEY_CURRENT_USER\\Environment\\Sub]\n\"TEMP\"=\"no\"\n"
+                   "[HKEY_CURRENT_USER\\Environment]\n\"TMP\"=\"yes\"\n" + end},
+        {"continued hex value, CRLF and comments",
+         "Windows Registry Editor Version 5.00\r\n\r\n; a comment\r\n[HKEY_CURRENT_USER\\Environment]\r\n"
+         "\"TEMP\"=hex(2):25,00,55,00,53,00,45,00,52,00,\\\r\n  50,00,52,00,4f,00,25,00,00,00\r\n"
+         "@=dword:00000001\r\n" + end},
+        {"byte order mark, indented key line",
+         "\xEF\xBB\xBF" + kHeader + "  [HKEY_CURRENT_USER\\Environment]  ; why not\n\"TEMP\"=\"x\"\n" + end},
+        {"UTF-16 file", utf16File(kHeader + "[HKEY_CURRENT_USER\\Environment]\n\"TEMP\"=\"\xC3\xA9t\xC3\xA9\"\n" + end)},
+        {"no such key", kHeader + "[HKEY_CURRENT_USER\\Software]\n\"TEMP\"=\"no\"\n" + end},
+        {"cut off", kHeader + "[HKEY_CURRENT_USER\\Environment]\n\"TEMP\"=\"x\"\n"},
+        {"a key line that does not parse", kHeader + "[HKEY_CURRENT_USER\\Environment]\n\"TEMP\"=\"x\"\n[HKEY_CURRENT_USER\\Y\n" + end},
+        {"a key deleted", kHeader + "[HKEY_CURRENT_USER\\Environment]\n\"TEMP\"=\"x\"\n[-HKEY_CURRENT_USER\\Y]\n" + end},
+        {"a key of the other hive", kHeader + "[HKEY_CURRENT_USER\\Environment]\n\"TEMP\"=\"x\"\n[HKEY_LOCAL_MACHINE\\Y]\n" + end},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        ASSERT_TRUE(fileops::writeFileAtomic(folder + "/HKCU.reg", c.content.data(), c.content.size(), &error))
+            << error;
+        emulated::RegistryStore store(folder);
+        const auto peeked = store.peekKey(Hive::CurrentUser, {L"environment"});
+        // A hive that does not load has no key to peek either.
+        std::vector<ValueSnapshot> loaded = snapshot(nullptr);
+        store.read(Hive::CurrentUser, [&](emulated::RegNode *root, std::uint64_t) {
+            loaded = snapshot(emulated::findNode(root, {L"Environment"}));
+            return kSuccess;
+        });
+        EXPECT_EQ(snapshot(peeked.get()), loaded);
+    }
+}
+
+// A store loading on a thread of its own answers every access, on any
+// thread, from the loaded hives; one never asked still ends cleanly.
+TEST(RegistryStore, StartedLoadIsWaitedForByEveryAccess)
+{
+    const std::string folder = TempMachine::makeTempFolder("background");
+    ASSERT_FALSE(folder.empty());
+    std::string user = kHeader;
+    for (int i = 0; i < 2000; ++i)
+        user += "[HKEY_CURRENT_USER\\Software\\K" + std::to_string(i) + "]\n\"v\"=dword:" + std::to_string(i % 10) + "\n";
+    user += "; end of hive\n";
+    const std::string machine = kHeader + "[HKEY_LOCAL_MACHINE\\SYSTEM]\n\"m\"=\"1\"\n; end of hive\n";
+    std::string error;
+    ASSERT_TRUE(fileops::writeFileAtomic(folder + "/HKCU.reg", user.data(), user.size(), &error)) << error;
+    ASSERT_TRUE(fileops::writeFileAtomic(folder + "/HKLM.reg", machine.data(), machine.size(), &error)) << error;
+
+    { emulated::RegistryStore unasked(folder); unasked.startLoading(); }
+
+    emulated::RegistryStore store(folder);
+    store.startLoading();
+    std::atomic<int> found{0};
+    std::vector<std::thread> readers;
+    for (int i = 0; i < 4; ++i) {
+        readers.emplace_back([&, i] {
+            const Hive hive = i % 2 ? Hive::CurrentUser : Hive::LocalMachine;
+            const std::vector<std::wstring> path = i % 2 ? std::vector<std::wstring>{L"Software", L"K1999"}
+                                                         : std::vector<std::wstring>{L"SYSTEM"};
+            store.read(hive, [&](emulated::RegNode *root, std::uint64_t) {
+                if (emulated::findNode(root, path))
+                    ++found;
+                return kSuccess;
+            });
+        });
+    }
+    for (std::thread &reader : readers)
+        reader.join();
+    EXPECT_EQ(found.load(), 4);
+    EXPECT_EQ(store.problem(Hive::CurrentUser), "");
+}
+
+// The program's start in two steps: a machine whose machine hive is broken
+// is refused when the second step refreshes the processor name, with the
+// file named, and is no longer the process's machine.
+TEST(RegistryStore, BrokenMachineHiveStopsTheStartAtItsSecondStep)
+{
+    TempMachine machine;
+    ASSERT_TRUE(machine.isValid()) << machine.error();
+    const std::string broken = kHeader + "this is not a registry line\n; end of hive\n";
+    std::string error;
+    ASSERT_TRUE(fileops::writeFileAtomic(machine.root() + "/registry/HKLM.reg", broken.data(), broken.size(), &error));
+    std::wstring why;
+    ASSERT_TRUE(emulated::startUsingMachine(machine.root(), &why)) << emulated::toUtf8(why);
+    EXPECT_FALSE(emulated::finishUsingMachine(&why));
+    EXPECT_NE(why.find(L"HKLM.reg"), std::wstring::npos) << emulated::toUtf8(why);
+    EXPECT_TRUE(machineRoot().empty());
 }
