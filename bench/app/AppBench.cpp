@@ -269,13 +269,14 @@ int runProgramChild(int argc, char *argv[], bool listPrograms)
     phase("application");
     quietDebugLog();
     AppStartup::run();
+    phase("startup");
+    MainWindow window;
+    phase("window");
     if (!platform::finishProcessEnvironment(&error)) {
         std::fprintf(stderr, "child: %ls\n", error.c_str());
         return 1;
     }
-    phase("startup");
-    MainWindow window;
-    phase("window");
+    phase("finish");
     FirstFrameWatcher watcher(&window, [&] {
         const qint64 frameNs = monotonicNs();
         phase("frame");

@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
 {
     // The platform must be prepared before Qt reads the environment: on the
     // emulated machine this is what keeps every folder Qt hands out inside it.
-    // What the window needs of it later finishes while Qt starts.
+    // The rest of it finishes while Qt starts and the window is built.
     std::wstring error;
     if (!platform::beginProcessEnvironment(&error)) {
         std::fprintf(stderr, "Nimbrel: %ls\n", error.c_str());
@@ -22,12 +22,12 @@ int main(int argc, char *argv[])
     AppStartup::prepareHighDpi();
     QApplication app(argc, argv);
     AppStartup::run();
+
+    MainWindow window;
     if (!platform::finishProcessEnvironment(&error)) {
         std::fprintf(stderr, "Nimbrel: %ls\n", error.c_str());
         return 1;
     }
-
-    MainWindow window;
     window.show();
     return app.exec();
 }

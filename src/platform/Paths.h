@@ -30,8 +30,8 @@ bool prepareProcessEnvironment(std::wstring *error);
 // The same in two steps, for the program's entry point: begin does all that
 // must come before the application object and may leave work running (the
 // emulated machine's registry loading); finish waits for it and reports what
-// prepareProcessEnvironment would have. Nothing runs between them that needs
-// the machine's processor name.
+// prepareProcessEnvironment would have. Work between them may use the
+// machine: its registry accesses wait for what is still running.
 bool beginProcessEnvironment(std::wstring *error);
 bool finishProcessEnvironment(std::wstring *error);
 

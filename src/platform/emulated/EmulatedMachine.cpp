@@ -109,6 +109,19 @@ bool prepareMachine(const std::string &given, std::wstring *error)
     return refreshProcessorKey(store, error);
 }
 
+namespace {
+
+// What refreshing the processor name after the last started load found;
+// written by the loading thread, read once the load has been waited for.
+struct ProcessorKeyRefresh
+{
+    bool done = false;
+    std::wstring error;
+};
+std::shared_ptr<ProcessorKeyRefresh> g_processorKeyRefresh;
+
+} // namespace
+
 bool startUsingMachine(const std::string &given, std::wstring *error)
 {
     std::string root;
@@ -121,10 +134,15 @@ bool startUsingMachine(const std::string &given, std::wstring *error)
         return false;
     MachineEnvironment::apply(root);
     // The environment is fixed before anything else runs, so the user's TEMP
-    // is read from the hive's file alone; the hives load meanwhile.
+    // is read from the hive's file alone; the hives load meanwhile, and the
+    // processor name is refreshed before anybody else can read it.
     const std::unique_ptr<RegNode> environment = store->peekKey(Hive::CurrentUser, {L"Environment"});
     MachineEnvironment::applyUserTemp(environment.get());
-    store->startLoading();
+    auto refresh = std::make_shared<ProcessorKeyRefresh>();
+    g_processorKeyRefresh = refresh;
+    store->startLoading([refresh](RegistryStore &loaded) {
+        refresh->done = refreshProcessorKey(loaded, &refresh->error);
+    });
     return true;
 }
 
@@ -133,7 +151,10 @@ bool finishUsingMachine(std::wstring *error)
     const auto machine = MachineState::current();
     if (!machine)
         return fail(error, "no machine is active");
-    if (!refreshProcessorKey(*machine->registry, error)) {
+    machine->registry->waitUntilLoaded();
+    if (!g_processorKeyRefresh || !g_processorKeyRefresh->done) {
+        if (error)
+            *error = g_processorKeyRefresh ? g_processorKeyRefresh->error : L"the machine was not started";
         MachineState::set(nullptr);
         return false;
     }

@@ -38,8 +38,9 @@ bool prepareMachine(const std::string &root, std::wstring *error);
 // NIMBREL_MACHINE, SystemRoot ...) at it, as prepareProcessEnvironment does.
 bool useMachine(const std::string &root, std::wstring *error);
 // useMachine in two steps: the first leaves the hives loading on a thread of
-// their own (every registry access waits for them), the second waits and
-// refreshes the processor name, and detaches the machine when that fails.
+// their own, which then refreshes the processor name (every other registry
+// access waits for both); the second waits too, and detaches the machine when
+// the refresh failed.
 bool startUsingMachine(const std::string &root, std::wstring *error);
 bool finishUsingMachine(std::wstring *error);
 

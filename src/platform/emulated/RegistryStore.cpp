@@ -159,19 +159,33 @@ void RegistryStore::refreshIfChanged(HiveState &hive)
     checkHive(hive);
 }
 
-void RegistryStore::startLoading()
+namespace {
+
+// The store whose load runs on this thread: its own accesses do not wait.
+thread_local const RegistryStore *t_loadingStore = nullptr;
+
+} // namespace
+
+void RegistryStore::startLoading(std::function<void(RegistryStore &)> afterLoad)
 {
     m_loadPending.store(true, std::memory_order_release);
+    auto load = [this, afterLoad = std::move(afterLoad)] {
+        t_loadingStore = this;
+        loadBothNow();
+        if (afterLoad)
+            afterLoad(*this);
+        t_loadingStore = nullptr;
+    };
     try {
-        m_loader = std::thread([this] { loadBothNow(); });
+        m_loader = std::thread(load);
     } catch (const std::system_error &) {
-        loadBothNow(); // no thread to be had: loaded before anyone asks
+        load(); // no thread to be had: done before anyone asks
     }
 }
 
 void RegistryStore::waitUntilLoaded()
 {
-    if (!m_loadPending.load(std::memory_order_acquire))
+    if (!m_loadPending.load(std::memory_order_acquire) || t_loadingStore == this)
         return;
     // The first caller joins; the others wait here until it has.
     std::call_once(m_loaderJoined, [this] {

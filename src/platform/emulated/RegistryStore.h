@@ -58,9 +58,12 @@ public:
     // Brings both hives up to date at once, each parsed on a thread of its
     // own: what a process does first, when both files are read anyway.
     void loadBoth();
-    // The same on a thread of its own, while the caller goes on; every access
-    // waits until it is done. Called before the store is shared.
-    void startLoading();
+    // The same on a thread of its own, while the caller goes on, then
+    // afterLoad on that thread; every access from elsewhere waits until both
+    // are done. Called before the store is shared.
+    void startLoading(std::function<void(RegistryStore &)> afterLoad = {});
+    // Returns once what startLoading started is done (at once without it).
+    void waitUntilLoaded();
 
     // The values and subkeys of one key as its hive's file holds them now,
     // read without loading the hive: only the key's own sections are parsed.
@@ -107,7 +110,6 @@ private:
     static Status parseHive(const std::vector<std::uint8_t> &bytes, const std::string &file, Hive which,
                             RegImport &parser, std::string *problem);
     void loadBothNow();
-    void waitUntilLoaded();
     bool save(HiveState &hive, Hive which, std::string *error);
 
     int directoryFd();
