@@ -118,6 +118,11 @@ void MainWindow::buildInterface()
     // Added in index order: the stack index is the page index the sidebar and the
     // dashboard's quick actions use. The others follow in buildHiddenPages().
     m_dashboardPage = new DashboardPage(m_stack);
+    // The stack shows its first page as it is added, which lays the page out
+    // at once: at the size it will have on screen, so that showing the window
+    // does not lay it out a second time.
+    windowLayout->activate();
+    m_dashboardPage->setGeometry(m_stack->contentsRect());
     m_stack->addWidget(m_dashboardPage);
     m_stack->setCurrentIndex(Dashboard);
 
