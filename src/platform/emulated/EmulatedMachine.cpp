@@ -3,6 +3,7 @@
 #include "platform/Paths.h"
 #include "platform/emulated/DemoDescription.h"
 #include "platform/emulated/FileOps.h"
+#include "platform/emulated/FontConfigWarmUp.h"
 #include "platform/emulated/MachineBuilder.h"
 #include "platform/emulated/MachineEnvironment.h"
 #include "platform/emulated/MachineState.h"
@@ -258,7 +259,9 @@ void startLogonPrograms()
         emulated::SessionPrograms::startMissing(machine->root);
 }
 
-bool beginProcessEnvironment(std::wstring *error)
+namespace {
+
+bool startProcessMachine(std::wstring *error)
 {
     using namespace emulated;
     if (const char *env = std::getenv("NIMBREL_MACHINE"); env && *env)
@@ -291,14 +294,26 @@ bool beginProcessEnvironment(std::wstring *error)
     return startUsingMachine(root, error);
 }
 
+} // namespace
+
+bool beginProcessEnvironment(std::wstring *error)
+{
+    if (!startProcessMachine(error))
+        return false;
+    // The program draws text next; tests and tools that only prepare may not.
+    emulated::FontConfigWarmUp::start();
+    return true;
+}
+
 bool finishProcessEnvironment(std::wstring *error)
 {
+    emulated::FontConfigWarmUp::finish();
     return emulated::finishUsingMachine(error);
 }
 
 bool prepareProcessEnvironment(std::wstring *error)
 {
-    return beginProcessEnvironment(error) && finishProcessEnvironment(error);
+    return startProcessMachine(error) && emulated::finishUsingMachine(error);
 }
 
 } // namespace platform

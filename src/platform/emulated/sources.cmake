@@ -15,6 +15,7 @@ set(NIMBREL_PLATFORM_BACKEND_SOURCES
     IconFile.h IconFile.cpp
     MachineBuilder.h MachineBuilder.cpp
     MachineEnvironment.h MachineEnvironment.cpp
+    FontConfigWarmUp.h FontConfigWarmUp.cpp
     StandinInstaller.h StandinInstaller.cpp
     SessionPrograms.h SessionPrograms.cpp
     DemoDescription.h DemoDescription.cpp
@@ -29,7 +30,9 @@ set(NIMBREL_PLATFORM_BACKEND_SOURCES
     PackageCatalog.h PackageCatalog.cpp
     Packages.cpp
     Window.cpp)
-set(NIMBREL_PLATFORM_BACKEND_LIBS)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(NIMBREL_FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+set(NIMBREL_PLATFORM_BACKEND_LIBS PkgConfig::NIMBREL_FONTCONFIG)
 
 # Where the prepare step finds the built stand-ins and the demo description
 # when the program runs from the build tree.
