@@ -18,18 +18,39 @@ const QString Sidebar::defaultLogoPath = QStringLiteral(":/icons/icons/logo.ico"
 
 namespace {
 
-// An .ico holds several sizes and its first frame is the smallest; the logo is
-// scaled down from the largest frame so that it stays sharp at every scale factor.
-QPixmap loadLogo(const QString &path)
+// An .ico holds several sizes and its first frame is the smallest. The logo
+// is scaled down from the smallest frame that covers side pixels (else the
+// largest), so that it stays sharp at every scale factor. The sizes come from
+// the icon's directory: only the chosen frame is decoded.
+bool coversBetter(const QSize &candidate, const QSize &current, int side)
 {
-    QImageReader reader(path);
-    QImage best;
+    if (!current.isValid())
+        return true;
+    const auto covers = [side](const QSize &size) { return size.width() >= side && size.height() >= side; };
+    const auto area = [](const QSize &size) { return qint64(size.width()) * size.height(); };
+    if (covers(candidate) != covers(current))
+        return covers(candidate);
+    return covers(candidate) ? area(candidate) < area(current) : area(candidate) > area(current);
+}
+
+QPixmap loadLogo(const QString &path, int side)
+{
+    QImageReader directory(path);
+    int chosen = 0;
+    QSize chosenSize;
+    int index = 0;
     do {
-        const QImage frame = reader.read();
-        if (!frame.isNull() && frame.width() * frame.height() > best.width() * best.height())
-            best = frame;
-    } while (reader.jumpToNextImage());
-    return QPixmap::fromImage(best);
+        const QSize size = directory.size();
+        if (size.isValid() && coversBetter(size, chosenSize, side)) {
+            chosen = index;
+            chosenSize = size;
+        }
+        ++index;
+    } while (directory.jumpToNextImage());
+    QImageReader reader(path);
+    if (chosen > 0)
+        reader.jumpToImage(chosen);
+    return QPixmap::fromImage(reader.read());
 }
 
 } // namespace
@@ -70,7 +91,9 @@ QWidget *Sidebar::buildBrandArea(const QString &logoPath)
     auto *logoLabel = new QLabel(brand);
     logoLabel->setFixedSize(34, 34);
     logoLabel->setAlignment(Qt::AlignCenter);
-    const QPixmap logo = loadLogo(logoPath);
+    const qreal ratio = devicePixelRatioF();
+    const int side = static_cast<int>(std::lround(34 * ratio));
+    const QPixmap logo = loadLogo(logoPath, side);
     if (logo.isNull()) {
         qWarning() << "[Sidebar] Logo not found:" << logoPath;
         // A translucent rounded square keeps the brand row's shape without the logo.
@@ -78,8 +101,6 @@ QWidget *Sidebar::buildBrandArea(const QString &logoPath)
                                                 "border-radius: 10px;"
                                                 "border: 1px solid rgba(255,255,255,0.15);"));
     } else {
-        const qreal ratio = devicePixelRatioF();
-        const int side = static_cast<int>(std::lround(34 * ratio));
         QPixmap scaled = logo.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         scaled.setDevicePixelRatio(ratio);
         logoLabel->setPixmap(scaled);

@@ -10,6 +10,9 @@
 #include "shell/Sidebar.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDataStream>
+#include <QImage>
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
@@ -67,6 +70,8 @@ private slots:
     void nonSvgIconStaysTransparent_data();
     void nonSvgIconStaysTransparent();
     void logo();
+    void logoFrame_data();
+    void logoFrame();
     void missingLogoLeavesPlaceholder();
 };
 
@@ -235,6 +240,76 @@ void TestSidebar::logo()
     QCOMPARE(logoLabel->styleSheet(), QStringLiteral("background:transparent;"));
     QCOMPARE(brand->findChild<QLabel *>(QStringLiteral("BrandNameLabel"))->text(),
              QStringLiteral("Nimbrel"));
+}
+
+namespace {
+
+using IconFrames = QList<QPair<int, QColor>>; // side in pixels, fill
+
+// An .ico of PNG frames, each square and filled with its colour.
+QByteArray iconFile(const IconFrames &frames)
+{
+    QList<QByteArray> images;
+    for (const auto &[side, colour] : frames) {
+        QImage image(side, side, QImage::Format_ARGB32);
+        image.fill(colour);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        images << buffer.data();
+    }
+    QByteArray file;
+    QDataStream out(&file, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(frames.size());
+    quint32 offset = 6 + 16 * quint32(frames.size());
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        const int side = frames.at(i).first;
+        out << quint8(side >= 256 ? 0 : side) << quint8(side >= 256 ? 0 : side) << quint8(0) << quint8(0)
+            << quint16(1) << quint16(32) << quint32(images.at(i).size()) << offset;
+        offset += quint32(images.at(i).size());
+    }
+    for (const QByteArray &image : images)
+        file += image;
+    return file;
+}
+
+} // namespace
+
+// The logo is scaled from the smallest frame that covers its 51 device
+// pixels, else from the largest, wherever that frame stands in the file.
+void TestSidebar::logoFrame_data()
+{
+    QTest::addColumn<IconFrames>("frames");
+    QTest::addColumn<QColor>("shown");
+    const QColor red(Qt::red), green(Qt::green), blue(Qt::blue);
+    QTest::newRow("the covering frame between two others")
+        << IconFrames{{16, red}, {64, green}, {256, blue}} << green;
+    QTest::newRow("none covers: the largest") << IconFrames{{16, red}, {32, green}} << green;
+    QTest::newRow("largest first") << IconFrames{{256, blue}, {48, red}, {128, green}} << green;
+    QTest::newRow("one frame") << IconFrames{{24, red}} << red;
+}
+
+void TestSidebar::logoFrame()
+{
+    QFETCH(IconFrames, frames);
+    QFETCH(QColor, shown);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("logo.ico")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(iconFile(frames));
+    file.close();
+    Sidebar sidebar(file.fileName(), nullptr);
+    QLabel *logoLabel = nullptr;
+    for (QLabel *label : sidebar.findChildren<QLabel *>()) {
+        if (label->size() == QSize(34, 34))
+            logoLabel = label;
+    }
+    QVERIFY(logoLabel);
+    const QImage image = logoLabel->pixmap().toImage();
+    QCOMPARE(image.size(), QSize(51, 51));
+    QCOMPARE(image.pixelColor(25, 25), shown);
 }
 
 void TestSidebar::missingLogoLeavesPlaceholder()
