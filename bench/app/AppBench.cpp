@@ -5,7 +5,8 @@
 //
 // With NIMBREL_BENCH_ONLY=refresh in the environment only the refresh figure
 // is measured, which keeps a profile of it free of everything else (=startup:
-// only the cold start);
+// only the cold start; NIMBREL_BENCH_COMPARE=<another build of this bench>
+// adds that build's start to each round);
 // "--build-machine <folder> <programs>" writes one machine for profiling a
 // fresh process by hand.
 //
@@ -326,10 +327,11 @@ struct ChildResult
     double peakMb = -1;
 };
 
-ChildResult runChild(const QString &kind, const QString &machine)
+// program: another build of this bench, for comparing two builds' starts.
+ChildResult runChild(const QString &kind, const QString &machine, const QString &program = QString())
 {
     QProcess child;
-    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setProgram(program.isEmpty() ? QCoreApplication::applicationFilePath() : program);
     child.setArguments({QStringLiteral("--child"), kind});
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("NIMBREL_MACHINE"), machine);
@@ -597,12 +599,17 @@ void measureStartup(const QString &machine, int rounds)
     // Each round starts the program and every reference once, in turn.
     const QStringList kinds{QStringLiteral("startup"), QStringLiteral("bare"), QStringLiteral("bare-text"),
                             QStringLiteral("bare-emoji")};
+    // NIMBREL_BENCH_COMPARE=<another build's nimbrel-bench-app>: its start too.
+    const QString compared = qEnvironmentVariable("NIMBREL_BENCH_COMPARE");
     for (const QString &kind : kinds)
         runChild(kind, machine); // warm the caches
     std::vector<std::vector<double>> frames(kinds.size());
+    std::vector<double> comparedFrames;
     for (int i = 0; i < rounds; ++i) {
         for (qsizetype k = 0; k < kinds.size(); ++k)
             frames[k].push_back(runChild(kinds.at(k), machine).frameMs);
+        if (!compared.isEmpty())
+            comparedFrames.push_back(runChild(QStringLiteral("startup"), machine, compared).frameMs);
     }
     const double program = median(frames[0]);
     addRow(QStringLiteral("cold start to the first frame / a bare window"), 0, program, median(frames[1]),
@@ -613,6 +620,9 @@ void measureStartup(const QString &machine, int rounds)
            median(frames[1]), QStringLiteral("ms"), QStringLiteral("-"));
     addRow(QStringLiteral("cold start / the bare window with one emoji label"), 0, program, median(frames[3]),
            QStringLiteral("ms"), QStringLiteral("-"));
+    if (!comparedFrames.empty())
+        addRow(QStringLiteral("cold start / the compared build's"), 0, program, median(comparedFrames),
+               QStringLiteral("ms"), QStringLiteral("-"));
 }
 
 } // namespace
