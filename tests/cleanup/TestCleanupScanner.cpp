@@ -713,34 +713,44 @@ void TestCleanupScanner::folderSwappedForALinkMidClean()
     const QString documents = machine.hostPath(QStringLiteral("C:/Users/demo/Documents"));
     for (int i = 0; i < 3000; ++i)
         QVERIFY(canaries.plant(documents + QStringLiteral("/doc%1.txt").arg(i, 4, 10, QLatin1Char('0'))));
-    for (int i = 0; i < 3000; ++i)
-        QVERIFY(machine.addFile(QStringLiteral("C:/Windows/Temp/big/f%1.tmp").arg(i, 4, 10, QLatin1Char('0')), 10));
     const QString big = machine.hostPath(QStringLiteral("C:/Windows/Temp/big"));
-    const QStringList names = QDir(big).entryList(QDir::Files, QDir::NoSort);
 
-    CleanupScanner scanner;
-    SignalLog log(&scanner);
-    std::atomic<bool> swapped{false};
-    std::atomic<bool> stop{false};
-    std::thread attacker([&] {
-        // Waits for the first removal, then swaps at once.
-        while (!stop && QFileInfo::exists(big + QLatin1Char('/') + names.first()))
-            std::this_thread::yield();
-        if (stop)
-            return;
-        QDir().rename(big, big + QStringLiteral(".old"));
-        swapped = QFile::link(documents, big);
-    });
-    scanner.clean({0});
-    const bool finished = log.waitForCleans(1, 60000);
-    stop = true;
-    attacker.join();
-    QVERIFY(finished);
-    QVERIFY(swapped);
+    // The attacker must win the race once: on a loaded machine its thread
+    // may only run after the clean is over, and then there is nothing to swap.
+    bool swapped = false;
+    for (int attempt = 0; attempt < 5 && !swapped; ++attempt) {
+        QFile::remove(big); // the link of an earlier attempt, never its target
+        for (int i = 0; i < 3000; ++i)
+            QVERIFY(machine.addFile(QStringLiteral("C:/Windows/Temp/big/f%1.tmp").arg(i, 4, 10, QLatin1Char('0')), 10));
+        const QStringList names = QDir(big).entryList(QDir::Files, QDir::NoSort);
+        QVERIFY(!names.isEmpty());
 
-    QVERIFY2(canaries.allIntact(), qPrintable(QStringLiteral("%1 documents damaged").arg(canaries.damaged().size())));
-    // What was freed is what went: the 3,000 junk files at most, never the documents.
-    QVERIFY(log.lastFreed > 0 && log.lastFreed <= 30000);
+        CleanupScanner scanner;
+        SignalLog log(&scanner);
+        std::atomic<bool> linked{false};
+        std::atomic<bool> stop{false};
+        std::thread attacker([&] {
+            // Waits for the first removal, then swaps at once.
+            while (!stop && QFileInfo::exists(big + QLatin1Char('/') + names.first()))
+                std::this_thread::yield();
+            if (stop)
+                return;
+            QDir().rename(big, big + QStringLiteral(".old%1").arg(attempt));
+            linked = QFile::link(documents, big);
+        });
+        scanner.clean({0});
+        const bool finished = log.waitForCleans(1, 60000);
+        stop = true;
+        attacker.join();
+        QVERIFY(finished);
+        swapped = linked;
+
+        QVERIFY2(canaries.allIntact(),
+                 qPrintable(QStringLiteral("%1 documents damaged").arg(canaries.damaged().size())));
+        // What was freed is what went: the 3,000 junk files at most, never the documents.
+        QVERIFY(log.lastFreed > 0 && log.lastFreed <= 30000);
+    }
+    QVERIFY2(swapped, "the folder was never swapped while the clean ran");
 }
 
 void TestCleanupScanner::protectedTemp_data()
