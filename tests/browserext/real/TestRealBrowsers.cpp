@@ -304,7 +304,14 @@ void TestRealBrowsers::firefoxDropsARemovedAddon()
             return QFileInfo(checkpoints).lastModified() >= started.addSecs(-1)
                 && readObject(checkpoints).value(u"final-ui-startup"_s).toBool();
         }, 60000);
-        QTest::qWait(1500);
+        // Ended too early, a loaded machine's Firefox writes its database before
+        // it has registered every built-in add-on: give it until it has written
+        // the whole list again, or a few seconds.
+        waitFor([&] {
+            return QFileInfo(database).lastModified() >= started.addSecs(-1)
+                && readObject(database).value(u"addons"_s).toArray().size() >= addonsBefore;
+        }, 8000);
+        QTest::qWait(500);
         endBrowser(firefox);
     }
     QVERIFY(addonEntry().isEmpty());
