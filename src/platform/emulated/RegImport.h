@@ -54,7 +54,6 @@ public:
     // parse fails exactly where an unfiltered one does.
     using OperationFilter = std::function<bool(const RegOperation &op, const RegKeyRef &key)>;
     void setFilter(OperationFilter filter) { m_filter = std::move(filter); }
-    const OperationFilter &filter() const { return m_filter; }
 
     const std::vector<RegOperation> &operations() const { return m_operations; }
     const std::vector<RegKeyRef> &keys() const { return m_keys; }

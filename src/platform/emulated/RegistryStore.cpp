@@ -297,7 +297,7 @@ void RegistryStore::load(HiveState &hive, Hive which)
     RegImport parser;
     hive.status = readHiveFile(hive.fd, hive.file, &bytes, &hive.problem);
     if (hive.status == kSuccess)
-        hive.status = parseHive(bytes, hive.file, which, parser, &hive.problem);
+        hive.status = parseHive(bytes, hive.file, which, {}, parser, &hive.problem);
     if (hive.status != kSuccess)
         return;
     RegNode other;
@@ -343,20 +343,19 @@ Status RegistryStore::readHiveFile(int fd, const std::string &file, std::vector<
 }
 
 Status RegistryStore::parseHive(const std::vector<std::uint8_t> &bytes, const std::string &file, Hive which,
-                                RegImport &parser, std::string *problem)
+                                const RegImport::OperationFilter &keep, RegImport &parser, std::string *problem)
 {
     // A hive file only creates its own keys and sets their values; the check
-    // sees every operation, also those a caller's filter drops.
+    // sees every operation, also those keep drops.
     int foreignLine = 0;
-    const RegImport::OperationFilter given = parser.filter();
     parser.setFilter([&](const RegOperation &op, const RegKeyRef &key) {
         const bool plain = op.kind == RegOperation::Kind::CreateKey || op.kind == RegOperation::Kind::SetValue;
         if ((key.hive != which || !plain) && foreignLine == 0)
             foreignLine = op.line;
-        return !given || given(op, key);
+        return !keep || keep(op, key);
     });
     const bool parsed = parser.parse(bytes);
-    parser.setFilter(given);
+    parser.setFilter({});
     if (!parsed) {
         *problem = file + " " + parser.error().toString();
         return kRegistryCorrupt;
@@ -456,7 +455,7 @@ std::unique_ptr<RegNode> RegistryStore::peekKey(Hive hive, const std::vector<std
     for (const std::wstring &component : path)
         folded.push_back(fold(component));
     RegImport parser;
-    parser.setFilter([&folded](const RegOperation &, const RegKeyRef &key) { return samePath(key.path, folded); });
+    const auto ofKey = [&folded](const RegOperation &, const RegKeyRef &key) { return samePath(key.path, folded); };
     // A UTF-8 file (what this store writes) is cut down to the key's sections
     // first; a UTF-16 one is parsed whole.
     const bool utf16 = bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE;
@@ -466,7 +465,7 @@ std::unique_ptr<RegNode> RegistryStore::peekKey(Hive hive, const std::vector<std
             return nullptr;
         bytes.swap(sections);
     }
-    if (parseHive(bytes, file, hive, parser, &problem) != kSuccess)
+    if (parseHive(bytes, file, hive, ofKey, parser, &problem) != kSuccess)
         return nullptr;
     RegNode localMachine;
     RegNode currentUser;

@@ -17,6 +17,8 @@ namespace platform::emulated {
 
 class RegImport;
 class RegNode;
+struct RegKeyRef;
+struct RegOperation;
 
 // The registry of one machine: one text file per hive under <root>/registry
 // ("HKLM.reg", "HKCU.reg", in the .reg export syntax), held parsed in memory.
@@ -106,8 +108,10 @@ private:
     // A hive file's bytes, refused when cut off (no end marker).
     static Status readHiveFile(int fd, const std::string &file, std::vector<std::uint8_t> *bytes,
                                std::string *problem);
-    // Parses them with the checks of a load; parser may hold a filter.
+    // Parses them with the checks of a load, keeping the operations keep
+    // accepts (all without it).
     static Status parseHive(const std::vector<std::uint8_t> &bytes, const std::string &file, Hive which,
+                            const std::function<bool(const RegOperation &, const RegKeyRef &)> &keep,
                             RegImport &parser, std::string *problem);
     void loadBothNow();
     bool save(HiveState &hive, Hive which, std::string *error);
