@@ -73,9 +73,12 @@ int CliApplication::run(const QStringList &arguments)
 
     installEnglishNames();
     if (options.verb == QLatin1String("report")) {
-        const QJsonObject report = MachineReport::collect(options.sections, console, options.allUsers);
-        console.out(options.json ? QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Indented))
-                                 : MachineReport::text(report));
+        const ReportDocument report =
+            MachineReport::collect(options.sections, console, options.allUsers, options.json);
+        if (options.json)
+            console.out(report.json());
+        else
+            console.out(MachineReport::text(report.object()));
         return exitStatus(ExitCode::Done);
     }
     if (options.verb == QLatin1String("clean"))

@@ -15,8 +15,12 @@ CliConsole::CliConsole(bool quiet)
 
 void CliConsole::write(FILE *stream, const QString &text)
 {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream);
+    write(stream, text.toUtf8());
+}
+
+void CliConsole::write(FILE *stream, const QByteArray &utf8)
+{
+    std::fwrite(utf8.constData(), 1, std::size_t(utf8.size()), stream);
     std::fflush(stream);
 }
 
@@ -24,6 +28,12 @@ void CliConsole::out(const QString &text)
 {
     endProgress();
     write(stdout, text);
+}
+
+void CliConsole::out(const QByteArray &utf8)
+{
+    endProgress();
+    write(stdout, utf8);
 }
 
 void CliConsole::error(const QString &line)

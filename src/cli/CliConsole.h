@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The console of nimbrel-cli: results on standard output, messages, questions
@@ -16,7 +17,8 @@ public:
     // error are both terminals.
     bool interactive() const { return m_interactive; }
 
-    void out(const QString &text);   // standard output, as given
+    void out(const QString &text);    // standard output, as given
+    void out(const QByteArray &utf8); // the same, already in UTF-8
     void error(const QString &line); // standard error, one line
     void progress(const QString &text);
     void endProgress();
@@ -27,6 +29,7 @@ public:
 
 private:
     static void write(FILE *stream, const QString &text);
+    static void write(FILE *stream, const QByteArray &utf8);
 
     bool m_interactive = false;
     bool m_showsProgress = false;

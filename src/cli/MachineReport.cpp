@@ -6,6 +6,7 @@
 #include "core/WinPath.h"
 #include "residue/ResidueScanner.h"
 #include "winapps/WinAppInventory.h"
+#include "cli/ReportDocument.h"
 #include "cli/ReportSections.h"
 #include "cli/SizeText.h"
 #include "cli/UserProfiles.h"
@@ -52,15 +53,15 @@ void appendAll(QJsonArray *to, const QJsonArray &items)
 
 } // namespace
 
-QJsonObject MachineReport::collect(const QStringList &sections, CliConsole &console, bool allUsers)
+ReportDocument MachineReport::collect(const QStringList &sections, CliConsole &console, bool allUsers,
+                                      bool writesJson)
 {
-    QJsonObject report{
-        {QStringLiteral("format"), kFormat},
-        {QStringLiteral("generator"), QStringLiteral("nimbrel-cli")},
-        {QStringLiteral("version"), QCoreApplication::applicationVersion()},
-        {QStringLiteral("generatedAt"), ReportSections::timeWithOffset(QDateTime::currentDateTime())},
-        {QStringLiteral("sections"), QJsonArray::fromStringList(sections)},
-    };
+    ReportDocument report(writesJson);
+    report.insert(QStringLiteral("format"), kFormat);
+    report.insert(QStringLiteral("generator"), QStringLiteral("nimbrel-cli"));
+    report.insert(QStringLiteral("version"), QCoreApplication::applicationVersion());
+    report.insert(QStringLiteral("generatedAt"), ReportSections::timeWithOffset(QDateTime::currentDateTime()));
+    report.insert(QStringLiteral("sections"), QJsonArray::fromStringList(sections));
     const auto wanted = [&sections](const char *section) { return sections.contains(QLatin1String(section)); };
 
     // The profile this process runs in is read as always (HKCU, its own

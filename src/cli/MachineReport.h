@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cli/ReportDocument.h"
+
 #include <QJsonObject>
 #include <QStringList>
 
@@ -15,6 +17,8 @@ public:
 
     // allUsers adds every other profile's per-user parts (its own uninstall
     // entries, browser profiles and temp folder), each item naming its user.
-    static QJsonObject collect(const QStringList &sections, CliConsole &console, bool allUsers = false);
+    // writesJson has each section written out as JSON as soon as it is in.
+    static ReportDocument collect(const QStringList &sections, CliConsole &console, bool allUsers,
+                                  bool writesJson);
     static QString text(const QJsonObject &report);
 };

@@ -38,6 +38,7 @@ TreeSizer::Count TreeSizer::measure(const QString &path, QThreadPool *helpers)
     count.bytes = qint64(found.bytes);
     count.files = qint64(found.entries);
     count.failures = qint64(found.failures);
+    count.newestWrite = found.newestWrite;
     return count;
 }
 

@@ -18,6 +18,7 @@ public:
         qint64 bytes = 0;
         qint64 files = 0;
         qint64 failures = 0; // folders that could not be opened or listed
+        qint64 newestWrite = 0; // latest last-write time of those files, ms since 1970 UTC; 0 for none
     };
 
     // A file counts its own size, a folder the sum over every file below it.

@@ -32,6 +32,9 @@ struct TreeCount
     std::uint64_t entries = 0;
     // Entries that could not be listed or removed.
     std::uint64_t failures = 0;
+    // Measure: the latest last-write time of the files found, in milliseconds
+    // since 1970-01-01 UTC; 0 when no file was found.
+    std::int64_t newestWrite = 0;
 };
 
 // Runs a helper task elsewhere when a thread is free right now; returns false

@@ -51,6 +51,7 @@ struct Entry
     Name name;
     Kind kind = Kind::Other;
     std::uint64_t size = 0;
+    std::int64_t modified = 0; // files: last write, ms since 1970 UTC (measure only)
     // Set once the entry was found changed and looked at again, so that an
     // entry another program keeps swapping is tried twice, not forever.
     bool retried = false;
@@ -67,6 +68,7 @@ struct Root
     Name name;
     Kind kind = Kind::Missing;
     std::uint64_t size = 0;
+    std::int64_t modified = 0; // as Entry::modified
 };
 
 // Empties an open folder, depth first, with one frame per folder on the heap.
@@ -291,6 +293,7 @@ private:
             } else if (entry.kind == Kind::File) {
                 part->bytes += entry.size;
                 ++part->entries;
+                part->newestWrite = std::max(part->newestWrite, entry.modified);
             }
         }
     }
@@ -300,6 +303,7 @@ private:
         m_total.bytes += part.bytes;
         m_total.entries += part.entries;
         m_total.failures += part.failures;
+        m_total.newestWrite = std::max(m_total.newestWrite, part.newestWrite);
     }
 
     const int m_maxHelpers;
@@ -392,6 +396,7 @@ TreeCount measure(const std::wstring &path, int maxHelpers, const TreeHelperStar
     if (root.kind == Kind::File) {
         count.bytes = root.size;
         count.entries = 1;
+        count.newestWrite = root.modified;
     }
     if (root.kind != Kind::Folder)
         return count;

@@ -5,7 +5,6 @@
 #include "core/VendorFolders.h"
 #include "core/TreeSizer.h"
 #include "core/WinPath.h"
-#include "residue/FolderActivity.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -318,34 +317,40 @@ QString ResidueSearch::installFolder(const QString &installLocation)
 
 qint64 ResidueSearch::measure(const QString &path, int fileLimit) const
 {
+    return count(path, fileLimit).bytes;
+}
+
+TreeSizer::Count ResidueSearch::count(const QString &path, int fileLimit) const
+{
+    TreeSizer::Count total;
     if (stopped())
-        return 0;
+        return total;
     const QFileInfo info(path);
     if (FileLinks::isLink(info) || !info.isDir())
-        return info.isFile() && !FileLinks::isLink(info) ? info.size() : 0;
+        return info.isFile() && !FileLinks::isLink(info) ? TreeSizer::measure(path) : total;
     // The folder's entries one by one, each subfolder measured whole by the
     // shared walk, until the files counted reach the limit: a search over
     // huge application-data trees stays bounded, and a stop is noticed
-    // between entries. Sizes of larger folders are lower bounds.
-    qint64 bytes = 0;
-    qint64 files = 0;
+    // between entries. Counts of larger folders are lower bounds.
     const QFileInfoList entries =
         QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
     for (const QFileInfo &entry : entries) {
-        if (stopped() || files >= fileLimit)
+        if (stopped() || total.files >= fileLimit)
             break;
         if (FileLinks::isLink(entry))
             continue;
         if (entry.isDir()) {
-            const TreeSizer::Count count = TreeSizer::measure(entry.filePath());
-            bytes += count.bytes;
-            files += count.files;
+            const TreeSizer::Count part = TreeSizer::measure(entry.filePath());
+            total.bytes += part.bytes;
+            total.files += part.files;
+            total.newestWrite = std::max(total.newestWrite, part.newestWrite);
         } else if (entry.isFile()) {
-            bytes += entry.size();
-            ++files;
+            total.bytes += entry.size();
+            ++total.files;
+            total.newestWrite = std::max(total.newestWrite, entry.lastModified().toMSecsSinceEpoch());
         }
     }
-    return bytes;
+    return total;
 }
 
 void ResidueSearch::add(ResidueCategory category, const QString &path, const QString &owner, qint64 size,
@@ -400,14 +405,15 @@ void ResidueSearch::scanOrphans(const QString &root, bool isProgramData, const K
         qint64 size = 0;
         bool inUse = false;
     };
-    const QDateTime recent = QDateTime::currentDateTime().addDays(-kRecentDays);
+    const qint64 recent = QDateTime::currentDateTime().addDays(-kRecentDays).toMSecsSinceEpoch();
     const QList<Facts> facts = inParallel<Facts>(candidates, [&](const QFileInfo &folder) {
-        Facts found;
-        found.size = measure(folder.filePath());
         // Portable programs and packaged apps have no uninstall entry: their
-        // data looks orphaned while it is in use.
-        if (found.size >= kOrphanMinimum)
-            found.inUse = FolderActivity::modifiedSince(folder.filePath(), recent, kFileLimit, m_stopped);
+        // data looks orphaned while it is in use, which a file written lately
+        // shows. A folder too large to look at whole counts as in use.
+        const TreeSizer::Count counted = count(folder.filePath(), kFileLimit);
+        Facts found;
+        found.size = counted.bytes;
+        found.inUse = counted.files >= kFileLimit || counted.newestWrite >= recent;
         return found;
     });
     if (stopped())

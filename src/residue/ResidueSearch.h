@@ -4,6 +4,7 @@
 #include "residue/ResidueItem.h"
 
 #include "core/ProtectedLocations.h"
+#include "core/TreeSizer.h"
 
 #include <QList>
 #include <QSet>
@@ -121,6 +122,7 @@ public:
 private:
     bool stopped() const { return m_stopped(); }
     qint64 measure(const QString &path, int fileLimit = kFileLimit) const;
+    TreeSizer::Count count(const QString &path, int fileLimit) const;
     void add(ResidueCategory category, const QString &path, const QString &owner, qint64 size, bool safe,
              bool selected);
     bool hasPath(const QString &path) const;

@@ -3,6 +3,7 @@
 // against canaries.
 
 #include "browserext/BrowserExtScanner.h"
+#include "cli/ReportDocument.h"
 #include "cleanup/CleanupScanner.h"
 #include "core/RestoreRecorder.h"
 #include "inventory/InventoryScanner.h"
@@ -86,6 +87,8 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void helpAndVersion();
+    void reportDocumentWritesQtsIndentedForm_data();
+    void reportDocumentWritesQtsIndentedForm();
     void nothingMatched_data();
     void nothingMatched();
     void demoReportAgreesWithScanners();
@@ -142,6 +145,43 @@ void TestCli::usageErrors()
     // One line, naming the bad argument.
     QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
     QVERIFY2(run.err.contains(named), qPrintable(run.err));
+}
+
+// The report is written section by section as each comes in; what scripts
+// read must still be byte for byte what Qt writes for the whole document.
+void TestCli::reportDocumentWritesQtsIndentedForm_data()
+{
+    QTest::addColumn<QJsonObject>("document");
+    QTest::newRow("nothing") << QJsonObject();
+    QTest::newRow("scalars") << QJsonObject{{u"format"_s, 1}, {u"ratio"_s, 0.5}, {u"none"_s, QJsonValue()},
+                                            {u"yes"_s, true}, {u"big"_s, qint64(1) << 40}};
+    QTest::newRow("empty containers")
+        << QJsonObject{{u"items"_s, QJsonArray()}, {u"junk"_s, QJsonObject()},
+                       {u"nested"_s, QJsonObject{{u"a"_s, QJsonArray{QJsonArray(), QJsonObject()}}}}};
+    QTest::newRow("texts that need escapes")
+        << QJsonObject{{u"path"_s, u"C:\\Users\\demo\n\"quoted\"\t\u0001"_s},
+                       {u"name"_s, u"Привет 世界 \U0001F600 \u202Eltr"_s},
+                       {u"line\nkey"_s, u"value"_s}};
+    QTest::newRow("sections")
+        << QJsonObject{{u"programs"_s, QJsonArray{QJsonObject{{u"name"_s, u"Acme"_s}, {u"sizeBytes"_s, 12}},
+                                                   QJsonObject{{u"tags"_s, QJsonArray{u"unused"_s, u"large"_s}}}}},
+                       {u"apps"_s, QJsonArray{1, 2, 3}},
+                       {u"junk"_s, QJsonObject{{u"categories"_s, QJsonArray{QJsonObject{{u"id"_s, u"win_temp"_s}}}}}}};
+}
+
+void TestCli::reportDocumentWritesQtsIndentedForm()
+{
+    QFETCH(QJsonObject, document);
+    const QByteArray expected = QJsonDocument(document).toJson(QJsonDocument::Indented);
+    for (const bool writesJson : {true, false}) {
+        ReportDocument report(writesJson);
+        // Inserted in reverse key order, as sections finish in any order.
+        const QStringList keys = document.keys();
+        for (auto it = keys.crbegin(); it != keys.crend(); ++it)
+            report.insert(*it, document.value(*it));
+        QCOMPARE(report.object(), document);
+        QCOMPARE(report.json(), expected);
+    }
 }
 
 void TestCli::helpAndVersion()

@@ -10,6 +10,7 @@
 #include "core/ProtectedLocations.h"
 #include "residue/ResidueCleaner.h"
 #include "residue/ResidueScanner.h"
+#include "residue/ResidueSearch.h"
 #include "support/CanaryFiles.h"
 #include "support/FileChecks.h"
 #include "support/LockedFile.h"
@@ -204,6 +205,17 @@ void TestResidueScanner::globalSearchOffers_data()
            })
         << none << none
         << QStringList{QStringLiteral("0|C:/Users/demo/AppData/Roaming/Portable|Portable|Confirm|off")};
+    QTest::newRow("orphan with a file of last week at its top, or too many files to look at, is for confirmation")
+        << Build([](MachineFixture &m) {
+               addOldFile(m, kRoaming + QStringLiteral("/Recent/old.dat"), 6 * kMiB);
+               m.addFile(kRoaming + QStringLiteral("/Recent/settings.ini"), 10);
+               m.setModified(kRoaming + QStringLiteral("/Recent/settings.ini"), QDateTime::currentDateTime().addDays(-7));
+               for (int i = 0; i < ResidueSearch::kFileLimit; ++i)
+                   addOldFile(m, kLocal + QStringLiteral("/Huge/part%1/f%2.bin").arg(i % 10).arg(i), 200);
+           })
+        << none << none
+        << QStringList{QStringLiteral("0|C:/Users/demo/AppData/Roaming/Recent|Recent|Confirm|off"),
+                       QStringLiteral("0|C:/Users/demo/AppData/Local/Huge|Huge|Confirm|off")};
     QTest::newRow("folders of installed programs, shared vendors and Windows are known")
         << Build([](MachineFixture &m) {
                addOldFile(m, kRoaming + QStringLiteral("/Visualizer/a.dat"), 6 * kMiB);

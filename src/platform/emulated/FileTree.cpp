@@ -129,6 +129,11 @@ Kind kindOf(mode_t mode)
     return Kind::Other;
 }
 
+std::int64_t millisecondsSince1970(const timespec &time)
+{
+    return std::int64_t(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+}
+
 // The descriptor relative to which a name is resolved: the parent's, or the
 // current folder for the starting entry (whose name is then a whole path).
 int base(const Descriptor &parent)
@@ -177,6 +182,7 @@ struct PosixTree
         else
             root.kind = kindOf(status.st_mode);
         root.size = root.kind == Kind::File ? std::uint64_t(status.st_size) : 0;
+        root.modified = root.kind == Kind::File ? millisecondsSince1970(status.st_mtim) : 0;
         root.parent = std::move(parent);
         root.name = std::move(name);
         return root;
@@ -221,6 +227,7 @@ struct PosixTree
                     continue; // gone since it was listed
                 entry.kind = kindOf(status.st_mode);
                 entry.size = entry.kind == Kind::File ? std::uint64_t(status.st_size) : 0;
+                entry.modified = entry.kind == Kind::File ? millisecondsSince1970(status.st_mtim) : 0;
                 break;
             }
             default:

@@ -12,8 +12,12 @@ std::mutex &stateMutex()
 }
 std::shared_ptr<const Machine> &slot()
 {
-    static std::shared_ptr<const Machine> machine;
-    return machine;
+    // Never destroyed: the machine still active when the process ends would
+    // otherwise free its whole registry tree in an exit handler, which on a
+    // large machine is a good part of a short command's run. Its files are
+    // written as they change, so nothing is lost.
+    static auto *machine = new std::shared_ptr<const Machine>();
+    return *machine;
 }
 } // namespace
 

@@ -88,6 +88,13 @@ bool isLinkTag(DWORD tag)
     return (tag & kReparseTagNameSurrogate) != 0 || tag == kReparseTagAppExecLink;
 }
 
+// A FILETIME (100 ns since 1601) in milliseconds since 1970.
+std::int64_t millisecondsSince1970(const LARGE_INTEGER &time)
+{
+    constexpr std::int64_t k1601To1970 = 116444736000000000LL;
+    return (time.QuadPart - k1601To1970) / 10000;
+}
+
 Kind kindOf(const FILE_ATTRIBUTE_TAG_INFO &info)
 {
     if ((info.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && isLinkTag(info.ReparseTag))
@@ -241,6 +248,10 @@ struct Win32Tree
             LARGE_INTEGER size{};
             if (root.kind == Kind::File && GetFileSizeEx(entry.get(), &size))
                 root.size = std::uint64_t(size.QuadPart);
+            FILE_BASIC_INFO basic{};
+            if (root.kind == Kind::File
+                && GetFileInformationByHandleEx(entry.get(), FileBasicInfo, &basic, sizeof basic))
+                root.modified = millisecondsSince1970(basic.LastWriteTime);
         }
         root.parent = std::move(parent);
         root.name = std::move(name);
@@ -269,6 +280,7 @@ struct Win32Tree
                         entry.kind = info->FileAttributes & FILE_ATTRIBUTE_DIRECTORY ? Kind::Folder : Kind::File;
                     // The logical size: a placeholder whose data is elsewhere counts what it holds.
                     entry.size = entry.kind == Kind::File ? std::uint64_t(info->EndOfFile.QuadPart) : 0;
+                    entry.modified = entry.kind == Kind::File ? millisecondsSince1970(info->LastWriteTime) : 0;
                     entry.name = std::move(name);
                     entries->push_back(std::move(entry));
                 }

@@ -277,6 +277,38 @@ TEST_F(FileTreeContract, MeasureCountsFilesAndNeverGoesThroughLinks)
         GTEST_SKIP() << "checked without links: this system cannot create " << why;
 }
 
+// The latest write among the files, wherever they sit in the tree: not a
+// folder's own time, not what a link points to.
+TEST_F(FileTreeContract, MeasureFindsTheNewestFileWrite)
+{
+    using namespace std::chrono;
+    const auto daysAgo = [](int days) { return fs::file_time_type::clock::now() - hours(24 * days); };
+    const auto millisecondsAgo = [](int days) {
+        return duration_cast<milliseconds>((system_clock::now() - hours(24 * days)).time_since_epoch()).count();
+    };
+    const fs::path tree = m_root / "Tree";
+    ASSERT_TRUE(writeFile(tree / "old.dat", "old"));
+    ASSERT_TRUE(writeFile(tree / "sub" / "deeper" / "newest.dat", "new"));
+    ASSERT_TRUE(writeFile(tree / "sub" / "middle.dat", "mid"));
+    ASSERT_TRUE(writeFile(m_root / "Outside" / "today.dat", "today"));
+    fs::last_write_time(tree / "old.dat", daysAgo(90));
+    fs::last_write_time(tree / "sub" / "deeper" / "newest.dat", daysAgo(7));
+    fs::last_write_time(tree / "sub" / "middle.dat", daysAgo(30));
+    fs::create_directories(tree / "touched-folder");
+    std::string why;
+    const bool links = makeLink(LinkKind::Symlink, m_root / "Outside", tree / "sub" / "to-outside", &why);
+
+    const TreeCount measured = measureTree(text(tree), 2, [](std::function<void()> task) {
+        std::thread(std::move(task)).detach();
+        return true;
+    });
+    EXPECT_NEAR(double(measured.newestWrite), double(millisecondsAgo(7)), 5000.0);
+    EXPECT_NEAR(double(measureTree(text(tree / "old.dat")).newestWrite), double(millisecondsAgo(90)), 5000.0);
+    EXPECT_EQ(measureTree(text(tree / "touched-folder")).newestWrite, 0);
+    if (!links)
+        GTEST_SKIP() << "checked without links: this system cannot create " << why;
+}
+
 // Links to a folder and to a file, deeper down too, and a dangling link: all
 // go as themselves; what they point to stays.
 TEST_F(FileTreeContract, EmptyAndRemoveTakeLinksAsThemselves)
