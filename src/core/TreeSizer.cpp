@@ -16,6 +16,16 @@ int helpersFrom(const QThreadPool *pool)
     return std::max(0, std::min(share, 8) - 1);
 }
 
+TreeSizer::Count countOf(const platform::TreeCount &found)
+{
+    TreeSizer::Count count;
+    count.bytes = qint64(found.bytes);
+    count.files = qint64(found.entries);
+    count.failures = qint64(found.failures);
+    count.newestWrite = found.newestWrite;
+    return count;
+}
+
 } // namespace
 
 int TreeSizer::helperLimit()
@@ -32,14 +42,13 @@ TreeSizer::Count TreeSizer::measure(const QString &path, QThreadPool *helpers)
 {
     // tryStart() only takes a thread that is free now; the walk lives as long
     // as its last helper holds it.
-    const platform::TreeCount found = platform::measureTree(
-        path.toStdWString(), helpersFrom(helpers), [helpers](std::function<void()> task) { return helpers->tryStart(std::move(task)); });
-    Count count;
-    count.bytes = qint64(found.bytes);
-    count.files = qint64(found.entries);
-    count.failures = qint64(found.failures);
-    count.newestWrite = found.newestWrite;
-    return count;
+    return countOf(platform::measureTree(path.toStdWString(), helpersFrom(helpers),
+                                         [helpers](std::function<void()> task) { return helpers->tryStart(std::move(task)); }));
+}
+
+TreeSizer::Count TreeSizer::measureUpTo(const QString &path, int fileLimit)
+{
+    return countOf(platform::measureTreeUpTo(path.toStdWString(), std::uint64_t(std::max(fileLimit, 1))));
 }
 
 qint64 TreeSizer::size(const QString &path)

@@ -31,6 +31,10 @@ public:
     // where a helper from the global pool would take a core from another of
     // their walks. Its threads help only once they have nothing else to do.
     static qint64 size(const QString &path, QThreadPool *helpers);
+    // At most fileLimit files, walked on the calling thread alone, in the
+    // order the system lists them: for searches that must stay bounded on
+    // huge trees. Larger trees get a lower bound.
+    static Count measureUpTo(const QString &path, int fileLimit);
 
     // Subtrees are listed in parallel by up to this many threads of the global
     // pool besides the caller. The walk takes at most half of the pool, so

@@ -49,6 +49,11 @@ using TreeHelperStarter = std::function<bool(std::function<void()> task)>;
 // that has not started.
 TreeCount measureTree(const std::wstring &path, int maxHelpers = 0,
                       const TreeHelperStarter &startHelper = TreeHelperStarter());
+// The same, counting at most fileLimit (> 0) files, on the caller's thread
+// alone: which files count depends only on the order the system lists them
+// in, never on timing. A tree of more files gets the bytes, and the newest
+// write, of those counted: a lower bound, found in bounded time.
+TreeCount measureTreeUpTo(const std::wstring &path, std::uint64_t fileLimit);
 
 // Removes everything inside the folder at path and keeps the folder. Read-only
 // entries are removed too. A path that is a file or a link is refused

@@ -190,9 +190,13 @@ public:
         Name name;
     };
 
-    MeasureWalk(int maxHelpers, TreeHelperStarter starter)
-        : m_maxHelpers(maxHelpers)
-        , m_starter(std::move(starter))
+    // A walk with a file limit counts at most that many files and runs on
+    // the caller's thread alone, so that which files those are does not
+    // depend on timing; 0 is no limit.
+    MeasureWalk(int maxHelpers, TreeHelperStarter starter, std::uint64_t fileLimit = 0)
+        : m_maxHelpers(fileLimit == 0 ? maxHelpers : 0)
+        , m_starter(fileLimit == 0 ? std::move(starter) : TreeHelperStarter())
+        , m_fileLimit(fileLimit)
     {
     }
 
@@ -201,7 +205,7 @@ public:
     {
         std::vector<Pending> found;
         TreeCount part;
-        listInto(std::make_shared<const Handle>(std::move(root)), &found, &part);
+        listInto(std::make_shared<const Handle>(std::move(root)), &found, &part, remaining());
         const std::lock_guard<std::mutex> lock(m_mutex);
         add(part);
         for (Pending &pending : found)
@@ -225,7 +229,7 @@ private:
         for (;;) {
             if (owner) {
                 m_wake.wait(lock, [this] { return !m_pending.empty() || m_busy == 0; });
-                if (m_pending.empty())
+                if (m_pending.empty() || remaining() == 0)
                     return;
                 recruit(self, lock);
                 if (m_pending.empty())
@@ -240,6 +244,7 @@ private:
             Pending pending = std::move(m_pending.back());
             m_pending.pop_back();
             ++m_busy;
+            const std::uint64_t limit = remaining();
             lock.unlock();
 
             TreeCount part;
@@ -248,7 +253,7 @@ private:
             Handle folder = B::openFolder(*pending.parent, pending.name, &actual, &identity);
             pending.parent.reset();
             if (folder.isOpen())
-                listInto(std::make_shared<const Handle>(std::move(folder)), &found, &part);
+                listInto(std::make_shared<const Handle>(std::move(folder)), &found, &part, limit);
             else if (actual == Kind::Folder)
                 ++part.failures;
 
@@ -280,7 +285,17 @@ private:
         }
     }
 
-    static void listInto(const std::shared_ptr<const Handle> &folder, std::vector<Pending> *found, TreeCount *part)
+    // What the limit still allows (with the lock held, or before helpers exist).
+    std::uint64_t remaining() const
+    {
+        if (m_fileLimit == 0)
+            return UINT64_MAX;
+        return m_total.entries >= m_fileLimit ? 0 : m_fileLimit - m_total.entries;
+    }
+
+    // Subfolders queued stay unlisted once the files counted reach limit.
+    static void listInto(const std::shared_ptr<const Handle> &folder, std::vector<Pending> *found, TreeCount *part,
+                         std::uint64_t limit)
     {
         std::vector<Entry<Name>> entries;
         if (!B::list(*folder, &entries)) {
@@ -291,6 +306,8 @@ private:
             if (entry.kind == Kind::Folder) {
                 found->push_back(Pending{folder, std::move(entry.name)});
             } else if (entry.kind == Kind::File) {
+                if (part->entries == limit)
+                    return;
                 part->bytes += entry.size;
                 ++part->entries;
                 part->newestWrite = std::max(part->newestWrite, entry.modified);
@@ -308,6 +325,7 @@ private:
 
     const int m_maxHelpers;
     const TreeHelperStarter m_starter;
+    const std::uint64_t m_fileLimit;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::vector<Pending> m_pending;
@@ -388,7 +406,8 @@ Root<typename B::Handle, typename B::Name> lookUp(const std::wstring &givenPath,
 }
 
 template <typename B>
-TreeCount measure(const std::wstring &path, int maxHelpers, const TreeHelperStarter &startHelper)
+TreeCount measure(const std::wstring &path, int maxHelpers, const TreeHelperStarter &startHelper,
+                  std::uint64_t fileLimit = 0)
 {
     auto root = lookUp<B>(path, 1);
     TreeCount count;
@@ -407,7 +426,7 @@ TreeCount measure(const std::wstring &path, int maxHelpers, const TreeHelperStar
         count.failures = actual == Kind::Folder ? 1 : 0;
         return count;
     }
-    auto walk = std::make_shared<MeasureWalk<B>>(maxHelpers, startHelper);
+    auto walk = std::make_shared<MeasureWalk<B>>(maxHelpers, startHelper, fileLimit);
     walk->begin(std::move(folder));
     TreeCount total = MeasureWalk<B>::run(walk);
     total.status = count.status;

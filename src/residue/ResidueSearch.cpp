@@ -322,35 +322,10 @@ qint64 ResidueSearch::measure(const QString &path, int fileLimit) const
 
 TreeSizer::Count ResidueSearch::count(const QString &path, int fileLimit) const
 {
-    TreeSizer::Count total;
-    if (stopped())
-        return total;
-    const QFileInfo info(path);
-    if (FileLinks::isLink(info) || !info.isDir())
-        return info.isFile() && !FileLinks::isLink(info) ? TreeSizer::measure(path) : total;
-    // The folder's entries one by one, each subfolder measured whole by the
-    // shared walk, until the files counted reach the limit: a search over
-    // huge application-data trees stays bounded, and a stop is noticed
-    // between entries. Counts of larger folders are lower bounds.
-    const QFileInfoList entries =
-        QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QFileInfo &entry : entries) {
-        if (stopped() || total.files >= fileLimit)
-            break;
-        if (FileLinks::isLink(entry))
-            continue;
-        if (entry.isDir()) {
-            const TreeSizer::Count part = TreeSizer::measure(entry.filePath());
-            total.bytes += part.bytes;
-            total.files += part.files;
-            total.newestWrite = std::max(total.newestWrite, part.newestWrite);
-        } else if (entry.isFile()) {
-            total.bytes += entry.size();
-            ++total.files;
-            total.newestWrite = std::max(total.newestWrite, entry.lastModified().toMSecsSinceEpoch());
-        }
-    }
-    return total;
+    // Capped at the first files found, so that a search over huge
+    // application-data trees stays bounded; counts of larger folders are
+    // lower bounds. A path that is a link counts nothing.
+    return stopped() ? TreeSizer::Count() : TreeSizer::measureUpTo(path, fileLimit);
 }
 
 void ResidueSearch::add(ResidueCategory category, const QString &path, const QString &owner, qint64 size,

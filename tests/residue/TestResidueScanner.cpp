@@ -640,15 +640,16 @@ void TestResidueScanner::failedRemovalIsNotFreed()
     QVERIFY(machine.addFile(kRoaming + QStringLiteral("/Stuck/a.dat"), 3 * kMiB));
     QVERIFY(machine.addFile(kRoaming + QStringLiteral("/Stuck/in-use.dat"), 1 * kMiB));
     QVERIFY(machine.addFile(kLocal + QStringLiteral("/Stuck/b.dat"), 2 * kMiB));
-    // The folder itself cannot be moved (a file in use inside a folder keeps
-    // it in place on Windows; here the lock is on the folder).
-    const LockedFile locked(machine.hostPath(kRoaming + QStringLiteral("/Stuck")));
-    if (!locked.isLocked())
-        QSKIP("this file system cannot lock a file");
 
     ResidueScanner scanner;
     QVERIFY(searchPrograms(scanner, {program(QStringLiteral("Stuck"), QString())}));
     QCOMPARE(scanner.count(), 2);
+    // Taken into use after the search: the folder itself cannot be moved (a
+    // file in use inside a folder keeps it in place on Windows; here the lock
+    // is on the folder).
+    const LockedFile locked(machine.hostPath(kRoaming + QStringLiteral("/Stuck")));
+    if (!locked.isLocked())
+        QSKIP("this file system cannot lock a file");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^\\[ResidueScanner\\] Failed to remove: \"C:.*Roaming.*Stuck\"$")));
     QCOMPARE(cleanItems(scanner, {0, 1}), 2 * kMiB);
     QVERIFY(QFileInfo::exists(machine.hostPath(kRoaming + QStringLiteral("/Stuck/in-use.dat"))));

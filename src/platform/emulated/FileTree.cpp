@@ -336,6 +336,11 @@ TreeCount measureTree(const std::wstring &path, int maxHelpers, const TreeHelper
     return filetree::measure<PosixTree>(path, maxHelpers, startHelper);
 }
 
+TreeCount measureTreeUpTo(const std::wstring &path, std::uint64_t fileLimit)
+{
+    return filetree::measure<PosixTree>(path, 0, TreeHelperStarter(), fileLimit);
+}
+
 TreeCount emptyFolder(const std::wstring &path, std::size_t linkFreeTail)
 {
     return filetree::emptyFolder<PosixTree>(path, linkFreeTail);

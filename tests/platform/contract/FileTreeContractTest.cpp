@@ -277,6 +277,31 @@ TEST_F(FileTreeContract, MeasureCountsFilesAndNeverGoesThroughLinks)
         GTEST_SKIP() << "checked without links: this system cannot create " << why;
 }
 
+// A capped measurement counts exactly the limit, the same files every time,
+// and the whole tree when it is smaller.
+TEST_F(FileTreeContract, MeasureUpToALimitCountsThatManyFiles)
+{
+    const fs::path tree = m_root / "Tree";
+    for (int i = 0; i < 60; ++i)
+        ASSERT_TRUE(writeFile(tree / ("d" + std::to_string(i % 4)) / ("sub" + std::to_string(i % 3)) /
+                                  ("f" + std::to_string(i) + ".bin"),
+                              std::string(10, 'x')));
+    ASSERT_TRUE(writeFile(tree / "top.bin", std::string(10, 't')));
+
+    const TreeCount capped = measureTreeUpTo(text(tree), 25);
+    EXPECT_EQ(capped.status, kSuccess);
+    EXPECT_EQ(capped.entries, 25u);
+    EXPECT_EQ(capped.bytes, 250u);
+    const TreeCount again = measureTreeUpTo(text(tree), 25);
+    EXPECT_EQ(again.entries, capped.entries);
+    EXPECT_EQ(again.bytes, capped.bytes);
+
+    const TreeCount whole = measureTreeUpTo(text(tree), 1000);
+    EXPECT_EQ(whole.entries, 61u);
+    EXPECT_EQ(whole.bytes, 610u);
+    EXPECT_EQ(measureTreeUpTo(text(tree / "top.bin"), 5).bytes, 10u);
+}
+
 // The latest write among the files, wherever they sit in the tree: not a
 // folder's own time, not what a link points to.
 TEST_F(FileTreeContract, MeasureFindsTheNewestFileWrite)
