@@ -101,6 +101,20 @@ std::unique_ptr<RegNode> RegNode::clone() const
     return copy;
 }
 
+void RegNode::takeOver(RegNode &&other)
+{
+    for (RegValueData &value : other.m_values)
+        setValue(value.name, value.type, std::move(value.data));
+    for (std::unique_ptr<RegNode> &child : other.m_children) {
+        const std::size_t pos = lowerBound(child->m_folded);
+        if (pos < m_children.size() && m_children[pos]->m_folded == child->m_folded)
+            m_children[pos]->takeOver(std::move(*child));
+        else
+            m_children.insert(m_children.begin() + static_cast<std::ptrdiff_t>(pos), std::move(child));
+    }
+    other.clear();
+}
+
 RegNode *findNode(RegNode *root, const std::vector<std::wstring> &components)
 {
     RegNode *node = root;

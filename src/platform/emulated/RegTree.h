@@ -41,6 +41,11 @@ public:
     bool removeValue(const std::wstring &name);
 
     std::unique_ptr<RegNode> clone() const;
+    // Takes over other's keys and values as applying other's part of a file
+    // after this one's would have made them: keys and values already here
+    // keep their spelling and place, values other sets again take its data,
+    // new ones come after. other is left empty.
+    void takeOver(RegNode &&other);
     bool isEmpty() const { return m_children.empty() && m_values.empty(); }
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/emulated/RegistryStore.h"
 
 #include "platform/emulated/FileOps.h"
+#include "platform/emulated/HiveParse.h"
 #include "platform/emulated/RegExport.h"
 #include "platform/emulated/RegImport.h"
 #include "platform/emulated/RegPath.h"
@@ -300,17 +301,11 @@ void RegistryStore::load(HiveState &hive, Hive which)
     hive.mtimeNs = mtimeOf(st);
 
     std::vector<std::uint8_t> bytes;
-    RegImport parser;
     hive.status = readHiveFile(hive.fd, hive.file, &bytes, &hive.problem);
     if (hive.status == kSuccess)
-        hive.status = parseHive(bytes, hive.file, which, {}, parser, &hive.problem);
+        hive.status = loadHive(bytes, hive.file, which, hive.root.get(), &hive.problem);
     if (hive.status != kSuccess)
         return;
-    RegNode other;
-    if (which == Hive::LocalMachine)
-        parser.moveInto(hive.root.get(), &other);
-    else
-        parser.moveInto(&other, hive.root.get());
     hive.problem.clear();
 }
 
@@ -343,31 +338,6 @@ Status RegistryStore::readHiveFile(int fd, const std::string &file, std::vector<
     if (end < marker.size()
         || !std::equal(marker.begin(), marker.end(), bytes->begin() + static_cast<std::ptrdiff_t>(end - marker.size()))) {
         *problem = file + " is cut off (no \"" + marker + "\" line)";
-        return kRegistryCorrupt;
-    }
-    return kSuccess;
-}
-
-Status RegistryStore::parseHive(const std::vector<std::uint8_t> &bytes, const std::string &file, Hive which,
-                                const RegImport::OperationFilter &keep, RegImport &parser, std::string *problem)
-{
-    // A hive file only creates its own keys and sets their values; the check
-    // sees every operation, also those keep drops.
-    int foreignLine = 0;
-    parser.setFilter([&](const RegOperation &op, const RegKeyRef &key) {
-        const bool plain = op.kind == RegOperation::Kind::CreateKey || op.kind == RegOperation::Kind::SetValue;
-        if ((key.hive != which || !plain) && foreignLine == 0)
-            foreignLine = op.line;
-        return !keep || keep(op, key);
-    });
-    const bool parsed = parser.parse(bytes);
-    parser.setFilter({});
-    if (!parsed) {
-        *problem = file + " " + parser.error().toString();
-        return kRegistryCorrupt;
-    }
-    if (foreignLine != 0) {
-        *problem = file + " line " + std::to_string(foreignLine) + ": not a key of this hive";
         return kRegistryCorrupt;
     }
     return kSuccess;

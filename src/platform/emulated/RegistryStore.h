@@ -112,11 +112,6 @@ private:
     // A hive file's bytes, refused when cut off (no end marker).
     static Status readHiveFile(int fd, const std::string &file, std::vector<std::uint8_t> *bytes,
                                std::string *problem);
-    // Parses them with the checks of a load, keeping the operations keep
-    // accepts (all without it).
-    static Status parseHive(const std::vector<std::uint8_t> &bytes, const std::string &file, Hive which,
-                            const std::function<bool(const RegOperation &, const RegKeyRef &)> &keep,
-                            RegImport &parser, std::string *problem);
     void loadBothNow();
     bool save(HiveState &hive, Hive which, std::string *error);
 

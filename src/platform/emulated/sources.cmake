@@ -9,6 +9,7 @@ set(NIMBREL_PLATFORM_BACKEND_SOURCES
     RegTree.h RegTree.cpp
     RegImport.h RegImport.cpp
     RegExport.h RegExport.cpp
+    HiveParse.h HiveParse.cpp
     RegistryStore.h RegistryStore.cpp
     UserHives.h UserHives.cpp
     RegKey.cpp
