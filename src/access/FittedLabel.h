@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QLabel>
 
 // A one-line label that takes the width its layout gives it and, when its
@@ -20,10 +21,16 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     void fit();
+    // The whole text's size in the current font. Measuring shapes the text,
+    // and an emoji in it costs a font of its own for every size and weight,
+    // so each font is measured once.
+    QSize wholeSize() const;
 
     QString m_text;
+    mutable QHash<QString, QSize> m_sizes; // by QFont::key()
 };

@@ -15,6 +15,7 @@ class TestFittedLabel : public QObject
 
 private slots:
     void longTextIsCutAtItsEndAndWholeInItsToolTip();
+    void aFontThatArrivesLaterIsFittedAgain();
 };
 
 void TestFittedLabel::longTextIsCutAtItsEndAndWholeInItsToolTip()
@@ -42,6 +43,37 @@ void TestFittedLabel::longTextIsCutAtItsEndAndWholeInItsToolTip()
     QTRY_COMPARE(label->text(), text);
     QVERIFY(label->toolTip().isEmpty());
     QCOMPARE(label->wholeText(), text);
+}
+
+// The theme sets the font while the label is polished, before or after it is
+// shown; each font is fitted with its own width, also when one comes back.
+void TestFittedLabel::aFontThatArrivesLaterIsFittedAgain()
+{
+    const QString text = QStringLiteral("\U0001F4E6  Software deinstallieren");
+    QWidget tile;
+    auto *layout = new QHBoxLayout(&tile);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *label = new FittedLabel(text, &tile);
+    layout->addWidget(label);
+    QFont small = label->font();
+    small.setPixelSize(10);
+    QFont large = small;
+    large.setPixelSize(30);
+    label->setFont(large);
+    label->setFont(small);
+    tile.resize(QFontMetrics(small).horizontalAdvance(text) + 20, 60);
+    tile.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tile));
+    QCOMPARE(label->text(), text);
+
+    label->setFont(large);
+    QTRY_VERIFY2(label->text().endsWith(QChar(0x2026)), qPrintable(label->text()));
+    QCOMPARE(label->toolTip(), text);
+    QVERIFY(label->sizeHint().width() > tile.width());
+
+    label->setFont(small);
+    QTRY_COMPARE(label->text(), text);
+    QVERIFY(label->toolTip().isEmpty());
 }
 
 int runFittedLabelTests(int argc, char **argv)
