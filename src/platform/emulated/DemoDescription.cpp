@@ -215,6 +215,27 @@ bool targetPath(const std::string &root, const std::string &path, std::string *h
 
 } // namespace
 
+std::string DemoDescription::fingerprint(const std::string &folder)
+{
+    if (!fileops::isDirectory(folder))
+        return {};
+    std::vector<std::string> files;
+    listFiles(folder, std::string(), &files);
+    Fnv fnv;
+    fnv.add(kGeneratorVersion);
+    for (const auto &rel : files) {
+        struct stat st;
+        if (::stat((folder + "/" + rel).c_str(), &st) != 0)
+            return {};
+        fnv.add(rel);
+        fnv.add(std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "."
+                + std::to_string(st.st_mtim.tv_nsec));
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fnv.h));
+    return hex;
+}
+
 bool DemoDescription::load(const std::string &folder, std::string *error)
 {
     m_folder = folder;

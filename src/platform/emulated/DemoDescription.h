@@ -18,6 +18,11 @@ public:
     // Changes whenever any file of the description (data folders included) changes.
     const std::string &hash() const { return m_hash; }
 
+    // The description's files by name, size and modification time alone,
+    // without reading them: while it stays the same, a machine built from the
+    // description is current. Empty when the folder cannot be listed.
+    static std::string fingerprint(const std::string &folder);
+
     // Applies the description to a machine folder that already has its skeleton.
     bool applyTo(const std::string &root, std::string *error) const;
 

@@ -76,7 +76,7 @@ bool prepareFolders(const std::string &root, std::wstring *error)
     if (!MachineBuilder::readStamp(root, nullptr)) {
         if (!MachineBuilder::isMissingOrEmpty(root))
             return fail(error, describe(root) + " is neither empty nor a Nimbrel machine; refusing to use it");
-        if (!MachineBuilder::buildSkeleton(root, &why) || !MachineBuilder::writeStamp(root, std::string(), &why))
+        if (!MachineBuilder::buildSkeleton(root, &why) || !MachineBuilder::writeStamp(root, std::string(), std::string(), &why))
             return fail(error, why);
     }
     if (!MachineBuilder::ensureUserFolders(root, &why) || !StandinInstaller::install(root, &why))
@@ -263,6 +263,9 @@ bool buildDemoMachine(const std::string &given, const std::string &descriptionDi
     std::string root;
     if (!absoluteRoot(given, &root, error))
         return false;
+    // Taken before the files are read: one changed meanwhile makes the next
+    // start look again.
+    const std::string files = DemoDescription::fingerprint(descriptionDir);
     DemoDescription description;
     std::string why;
     if (!description.load(descriptionDir, &why))
@@ -275,7 +278,7 @@ bool buildDemoMachine(const std::string &given, const std::string &descriptionDi
             return fail(error, "cannot remove the old machine at " + describe(root));
     }
     if (!MachineBuilder::buildSkeleton(root, &why) || !StandinInstaller::install(root, &why)
-        || !description.applyTo(root, &why) || !MachineBuilder::writeStamp(root, description.hash(), &why))
+        || !description.applyTo(root, &why) || !MachineBuilder::writeStamp(root, description.hash(), files, &why))
         return fail(error, why);
     return true;
 }
@@ -323,14 +326,25 @@ bool startProcessMachine(std::wstring *error)
     }
     const std::string root = base + "/Nimbrel/demo-machine";
     const std::string descriptionDir = demoDescriptionDirectory();
+    std::string stamped;
+    std::string stampedFiles;
+    const bool isMachine = MachineBuilder::readStamp(root, &stamped, &stampedFiles);
+    // The description's files untouched since the machine was built: it is
+    // current, and reading and hashing them (a few milliseconds at every
+    // start) can wait for a change.
+    const std::string files = descriptionDir.empty() ? std::string() : DemoDescription::fingerprint(descriptionDir);
     DemoDescription description;
     std::string why;
-    if (!descriptionDir.empty() && description.load(descriptionDir, &why)) {
-        std::string stamped;
-        const bool isMachine = MachineBuilder::readStamp(root, &stamped);
+    const bool untouched = isMachine && !stamped.empty() && !files.empty() && files == stampedFiles;
+    if (!untouched && !descriptionDir.empty() && description.load(descriptionDir, &why)) {
         if (!isMachine || stamped != description.hash()) {
             if (!buildDemoMachine(root, descriptionDir, error))
                 return false;
+        } else {
+            // The same texts with other times (a fresh checkout): noted, so
+            // that the next start need not read them. A stamp that cannot be
+            // written only costs that next start the reading.
+            MachineBuilder::writeStamp(root, stamped, files, &why);
         }
     }
     // Without a description (an installed build) the machine is the skeleton.

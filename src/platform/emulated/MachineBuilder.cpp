@@ -108,30 +108,36 @@ const char *MachineBuilder::stampFileName()
     return "nimbrel-machine.txt";
 }
 
-bool MachineBuilder::readStamp(const std::string &root, std::string *hash)
+bool MachineBuilder::readStamp(const std::string &root, std::string *hash, std::string *files)
 {
     std::string text;
     if (!fileops::readText(root + "/" + stampFileName(), &text))
         return false;
     if (text.compare(0, sizeof kStampTitle - 1, kStampTitle) != 0)
         return false;
-    if (hash) {
+    if (hash)
         hash->clear();
-        std::istringstream lines(text);
-        std::string line;
-        while (std::getline(lines, line)) {
-            if (line.compare(0, 12, "description ") == 0)
-                *hash = line.substr(12);
-        }
+    if (files)
+        files->clear();
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (hash && line.compare(0, 12, "description ") == 0)
+            *hash = line.substr(12);
+        if (files && line.compare(0, 6, "files ") == 0)
+            *files = line.substr(6);
     }
     return true;
 }
 
-bool MachineBuilder::writeStamp(const std::string &root, const std::string &hash, std::string *error)
+bool MachineBuilder::writeStamp(const std::string &root, const std::string &hash, const std::string &files,
+                                std::string *error)
 {
     std::string text = std::string(kStampTitle) + "\nformat 1\nuser " + kUserName + "\n";
     if (!hash.empty())
         text += "description " + hash + "\n";
+    if (!files.empty())
+        text += "files " + files + "\n";
     return fileops::writeFileAtomic(root + "/" + stampFileName(), text.data(), text.size(), error);
 }
 

@@ -16,9 +16,12 @@ public:
     static const char *stampFileName();
 
     // True when the folder carries the machine stamp; hash receives the demo
-    // description hash recorded in it ("" for machines not built from one).
-    static bool readStamp(const std::string &root, std::string *hash);
-    static bool writeStamp(const std::string &root, const std::string &hash, std::string *error);
+    // description hash recorded in it ("" for machines not built from one),
+    // files the description's file fingerprint it was built from ("" when
+    // none was recorded).
+    static bool readStamp(const std::string &root, std::string *hash, std::string *files = nullptr);
+    static bool writeStamp(const std::string &root, const std::string &hash, const std::string &files,
+                           std::string *error);
     static bool isMissingOrEmpty(const std::string &folder);
 
     static bool buildSkeleton(const std::string &root, std::string *error);

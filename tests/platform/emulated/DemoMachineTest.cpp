@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -178,6 +180,20 @@ TEST(DemoMachine, RegeneratedOnlyWhenTheDescriptionChanges)
     ::unsetenv("NIMBREL_MACHINE");
     ASSERT_TRUE(prepareProcessEnvironment(&error)) << emulated::toUtf8(error);
     EXPECT_TRUE(fileops::exists(marker)) << "an unchanged description must not rebuild the machine";
+
+    // The same texts with other times, as a fresh checkout leaves them: read
+    // once to see that nothing changed, noted in the stamp, not rebuilt.
+    std::string stampBefore;
+    ASSERT_TRUE(fileops::readText(root + "/nimbrel-machine.txt", &stampBefore));
+    const timespec later[2] = {{std::time(nullptr) + 100, 0}, {std::time(nullptr) + 100, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (description + "/base.reg").c_str(), later, 0), 0);
+    ::setenv("XDG_DATA_HOME", (base + "/data").c_str(), 1);
+    ::unsetenv("NIMBREL_MACHINE");
+    ASSERT_TRUE(prepareProcessEnvironment(&error)) << emulated::toUtf8(error);
+    EXPECT_TRUE(fileops::exists(marker)) << "a description touched but not changed must not rebuild the machine";
+    std::string stampAfter;
+    ASSERT_TRUE(fileops::readText(root + "/nimbrel-machine.txt", &stampAfter));
+    EXPECT_NE(stampAfter, stampBefore) << "the new times are noted";
 
     const std::string extra = "file \"C:\\Users\\demo\\Documents\\new in description.txt\" text \"hi\"\n";
     ASSERT_TRUE(fileops::writeFile(description + "/zz-test.files", extra.data(), extra.size()));
