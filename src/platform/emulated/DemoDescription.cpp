@@ -221,11 +221,13 @@ std::string DemoDescription::fingerprint(const std::string &folder)
         return {};
     std::vector<std::string> files;
     listFiles(folder, std::string(), &files);
+    constexpr std::time_t kSettled = 2; // seconds; coarser than any file system's time step
+    const std::time_t now = std::time(nullptr);
     Fnv fnv;
     fnv.add(kGeneratorVersion);
     for (const auto &rel : files) {
         struct stat st;
-        if (::stat((folder + "/" + rel).c_str(), &st) != 0)
+        if (::stat((folder + "/" + rel).c_str(), &st) != 0 || st.st_mtim.tv_sec > now - kSettled)
             return {};
         fnv.add(rel);
         fnv.add(std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "."

@@ -20,7 +20,9 @@ public:
 
     // The description's files by name, size and modification time alone,
     // without reading them: while it stays the same, a machine built from the
-    // description is current. Empty when the folder cannot be listed.
+    // description is current. Empty when the folder cannot be listed, and
+    // while a file was changed in the last seconds: a second change within
+    // the clock's step would keep its time, so such files are read each time.
     static std::string fingerprint(const std::string &folder);
 
     // Applies the description to a machine folder that already has its skeleton.

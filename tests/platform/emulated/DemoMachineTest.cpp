@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -159,6 +160,14 @@ TEST(DemoMachine, RegeneratedOnlyWhenTheDescriptionChanges)
     const std::string base = TempMachine::makeTempFolder("regen");
     const std::string description = base + "/description";
     ASSERT_TRUE(fileops::copyTree(NIMBREL_TEST_DEMO_DESCRIPTION, description));
+    // Written a while ago: files changed in the last seconds are read at every start.
+    const auto setTime = [](const std::string &path, std::time_t when) {
+        const timespec times[2] = {{when, 0}, {when, 0}};
+        return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+    };
+    ASSERT_TRUE(fileops::exists(description + "/base.reg"));
+    for (const auto &entry : std::filesystem::recursive_directory_iterator(description))
+        ASSERT_TRUE(setTime(entry.path().string(), std::time(nullptr) - 1000)) << entry.path();
     ScopedEnvironment env;
     env.set("NIMBREL_MACHINE", nullptr);
     env.set("XDG_DATA_HOME", (base + "/data").c_str());
@@ -185,8 +194,7 @@ TEST(DemoMachine, RegeneratedOnlyWhenTheDescriptionChanges)
     // once to see that nothing changed, noted in the stamp, not rebuilt.
     std::string stampBefore;
     ASSERT_TRUE(fileops::readText(root + "/nimbrel-machine.txt", &stampBefore));
-    const timespec later[2] = {{std::time(nullptr) + 100, 0}, {std::time(nullptr) + 100, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, (description + "/base.reg").c_str(), later, 0), 0);
+    ASSERT_TRUE(setTime(description + "/base.reg", std::time(nullptr) - 100));
     ::setenv("XDG_DATA_HOME", (base + "/data").c_str(), 1);
     ::unsetenv("NIMBREL_MACHINE");
     ASSERT_TRUE(prepareProcessEnvironment(&error)) << emulated::toUtf8(error);
