@@ -308,20 +308,23 @@ void TestRealBrowsers::firefoxDropsARemovedAddon()
         // it has registered every built-in add-on: give it until it has written
         // the whole list again. The wait ends as soon as it has; only a
         // database really rebuilt without them waits it out.
-        waitFor([&] {
-            return QFileInfo(database).lastModified() >= started.addSecs(-1)
-                && readObject(database).value(u"addons"_s).toArray().size() >= addonsBefore;
+        int written = 0;
+        const bool wroteWholeList = waitFor([&] {
+            written = int(readObject(database).value(u"addons"_s).toArray().size());
+            return QFileInfo(database).lastModified() >= started.addSecs(-1) && written >= addonsBefore;
         }, 30000);
         QTest::qWait(500);
         endBrowser(firefox);
+        // The built-in add-ons were all still known when this run wrote the
+        // database: it was not thrown away and rebuilt. (Ended on a loaded
+        // machine, Firefox may write it once more on the way out, before a
+        // built-in add-on has started again; that last count proves nothing.)
+        QVERIFY2(wroteWholeList, qPrintable(u"%1 of %2 add-ons"_s.arg(written).arg(addonsBefore)));
     }
     QVERIFY(addonEntry().isEmpty());
     QVERIFY(!QFileInfo::exists(profile + u"/extensions/"_s + id + u".xpi"_s));
     const QJsonObject after = readObject(database);
     QVERIFY(after.contains(u"schemaVersion"_s));
-    // The built-in add-ons are all still known: the database was not thrown away and rebuilt.
-    QVERIFY2(after.value(u"addons"_s).toArray().size() >= addonsBefore,
-             qPrintable(QString::number(after.value(u"addons"_s).toArray().size())));
     QVERIFY(!QFileInfo::exists(profile + u"/Invalidprefs.js"_s));
 }
 
