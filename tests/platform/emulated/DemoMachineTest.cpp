@@ -183,11 +183,14 @@ TEST(DemoMachine, RegeneratedOnlyWhenTheDescriptionChanges)
     EXPECT_EQ(emulated::toUtf8(machineRoot()), root);
     const std::string marker = root + "/drive_c/Users/demo/Documents/made-while-running.txt";
     ASSERT_TRUE(fileops::writeFile(marker, "x", 1));
-
     // prepare pointed these into the machine; a new process would start without them
-    ::setenv("XDG_DATA_HOME", (base + "/data").c_str(), 1);
-    ::unsetenv("NIMBREL_MACHINE");
-    ASSERT_TRUE(prepareProcessEnvironment(&error)) << emulated::toUtf8(error);
+    const auto startAgain = [&] {
+        ::setenv("XDG_DATA_HOME", (base + "/data").c_str(), 1);
+        ::unsetenv("NIMBREL_MACHINE");
+        return prepareProcessEnvironment(&error);
+    };
+
+    ASSERT_TRUE(startAgain()) << emulated::toUtf8(error);
     EXPECT_TRUE(fileops::exists(marker)) << "an unchanged description must not rebuild the machine";
 
     // The same texts with other times, as a fresh checkout leaves them: read
@@ -195,9 +198,7 @@ TEST(DemoMachine, RegeneratedOnlyWhenTheDescriptionChanges)
     std::string stampBefore;
     ASSERT_TRUE(fileops::readText(root + "/nimbrel-machine.txt", &stampBefore));
     ASSERT_TRUE(setTime(description + "/base.reg", std::time(nullptr) - 100));
-    ::setenv("XDG_DATA_HOME", (base + "/data").c_str(), 1);
-    ::unsetenv("NIMBREL_MACHINE");
-    ASSERT_TRUE(prepareProcessEnvironment(&error)) << emulated::toUtf8(error);
+    ASSERT_TRUE(startAgain()) << emulated::toUtf8(error);
     EXPECT_TRUE(fileops::exists(marker)) << "a description touched but not changed must not rebuild the machine";
     std::string stampAfter;
     ASSERT_TRUE(fileops::readText(root + "/nimbrel-machine.txt", &stampAfter));
@@ -205,9 +206,7 @@ TEST(DemoMachine, RegeneratedOnlyWhenTheDescriptionChanges)
 
     const std::string extra = "file \"C:\\Users\\demo\\Documents\\new in description.txt\" text \"hi\"\n";
     ASSERT_TRUE(fileops::writeFile(description + "/zz-test.files", extra.data(), extra.size()));
-    ::setenv("XDG_DATA_HOME", (base + "/data").c_str(), 1);
-    ::unsetenv("NIMBREL_MACHINE");
-    ASSERT_TRUE(prepareProcessEnvironment(&error)) << emulated::toUtf8(error);
+    ASSERT_TRUE(startAgain()) << emulated::toUtf8(error);
     EXPECT_FALSE(fileops::exists(marker));
     EXPECT_TRUE(fileops::exists(root + "/drive_c/Users/demo/Documents/new in description.txt"));
     fileops::removeTree(base);
