@@ -40,17 +40,15 @@ void ReportDocument::insert(const QString &key, const QJsonValue &value)
 
 QByteArray ReportDocument::json() const
 {
-    if (m_object.isEmpty())
-        return QByteArrayLiteral("{\n}\n");
+    // Nothing was written ahead, or nothing to join.
+    if (!m_writesJson || m_object.isEmpty())
+        return QJsonDocument(m_object).toJson(QJsonDocument::Indented);
     // The members in the document's own order (sorted by key), as Qt writes them.
     QByteArray text = QByteArrayLiteral("{\n");
-    bool first = true;
     for (auto it = m_object.constBegin(); it != m_object.constEnd(); ++it) {
-        if (!first)
+        if (it != m_object.constBegin())
             text += QByteArrayLiteral(",\n");
-        first = false;
-        const auto written = m_written.constFind(it.key());
-        text += written != m_written.constEnd() ? *written : memberKey(it.key()) + memberValue(it.value());
+        text += m_written.value(it.key());
     }
     text += QByteArrayLiteral("\n}\n");
     return text;

@@ -444,7 +444,7 @@ void ResidueSearch::scanTemp()
 {
     if (stopped())
         return;
-    const QStringList temps = m_roots.temp;
+    const QStringList &temps = m_roots.temp;
     const QList<qint64> sizes =
         inParallel<qint64>(temps, [this](const QString &temp) { return measure(temp, kTempFileLimit); });
     if (stopped())

@@ -132,7 +132,7 @@ FolderFacts readFolder(const QString &installPath, QThreadPool *walkHelpers)
     facts.installDate = folder.birthTime().toLocalTime().toString(format);
     if (facts.installDate.isEmpty())
         facts.installDate = folder.lastModified().toLocalTime().toString(format);
-    facts.sizeBytes = walkHelpers ? TreeSizer::size(installPath, walkHelpers) : TreeSizer::size(installPath);
+    facts.sizeBytes = TreeSizer::size(installPath, walkHelpers);
     facts.sizeText = WinAppRules::sizeText(facts.sizeBytes);
     return facts;
 }
@@ -241,7 +241,7 @@ QList<WinApp> WinAppInventory::collect(int workers, const Progress &progress)
 
     if (workers <= 1) {
         for (const Candidate &candidate : std::as_const(candidates))
-            add(finish(candidate, readFolder(candidate.installPath, nullptr)));
+            add(finish(candidate, readFolder(candidate.installPath, QThreadPool::globalInstance())));
     } else {
         // The packages are described in parallel; results are taken in list
         // order, so progress counts and the list come out as they would one by one.

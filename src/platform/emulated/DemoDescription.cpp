@@ -64,6 +64,12 @@ struct Fnv
         add(s.data(), s.size());
         add("", 1);
     }
+    std::string hex() const
+    {
+        char text[17];
+        std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+        return text;
+    }
 };
 
 // Tokens of a .files line: bare words and "quoted strings", kept raw (Windows
@@ -233,9 +239,7 @@ std::string DemoDescription::fingerprint(const std::string &folder)
         fnv.add(std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "."
                 + std::to_string(st.st_mtim.tv_nsec));
     }
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fnv.h));
-    return hex;
+    return fnv.hex();
 }
 
 bool DemoDescription::load(const std::string &folder, std::string *error)
@@ -265,9 +269,7 @@ bool DemoDescription::load(const std::string &folder, std::string *error)
                  && UserHives::isSid(fromUtf8(rel.substr(6, rel.size() - 10))))
             m_userHives.push_back(Source{rel, text});
     }
-    char hex[17];
-    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fnv.h));
-    m_hash = hex;
+    m_hash = fnv.hex();
     return true;
 }
 
